@@ -1,0 +1,34 @@
+set(IRON_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <span> <string> <string_view> <unordered_map> <vector> <fmt/format.h>)
+
+# iron_library(NAME FOLDER LIBRARY...): every source below FOLDER except its main.cpp.
+function(iron_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+  add_library(${name} STATIC ${sources})
+  get_filename_component(include_root ${PROJECT_SOURCE_DIR}/${folder} DIRECTORY)
+  target_include_directories(${name} PUBLIC ${include_root})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${IRON_COMMON_HEADERS})
+endfunction()
+
+# iron_program(NAME FOLDER LIBRARY...): the main.cpp of FOLDER.
+function(iron_program name folder)
+  file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp) # WIRE(lead): plain path
+  if(main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# iron_embed_tables(TARGET FOLDER): compiles the XML files of FOLDER in, for wire::table().
+function(iron_embed_tables target folder)
+  file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.xml)
+  set(output ${PROJECT_BINARY_DIR}/generated/tables.inc)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/embed_tables.cmake)
+  add_custom_command(OUTPUT ${output} DEPENDS ${tables} ${script} VERBATIM
+    COMMAND ${CMAKE_COMMAND} "-DTABLES=${tables}" -DOUTPUT=${output} -P ${script})
+  target_sources(${target} PRIVATE ${output})
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()
