@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/singleton.h"
+#include "tinderbox/tb_entity.h"
+
+namespace iron {
+
+/// The HUD: portrait, bars, combo counter and the drawer of screens. It polls nothing: whoever changes a
+/// value calls the matching update, which shows the player's profile and does nothing before `init()`.
+class HeadBase final : public TBEntity, public Singleton<HeadBase> {
+public:
+    /// Its place on the screen; in a stage the camera keeps it there.
+    static constexpr double kHomeX = 10;
+    static constexpr double kHomeY = 30;
+
+    bool DoBigSkillHandler = false; ///< The portrait was touched: a request for the anger skill.
+
+    void init();
+
+    void updateHpText();
+    void updateMpText();
+    void updateExpText();
+    void updateLvlText();
+    void updateHeadAp();
+    void updatevip();
+    void updateMoneytxt();
+    void updateFuhuotxt(); ///< The number of revives.
+
+    /// Counts a hit of the player's on the combo counter, and gives him the anger that it earns.
+    void countHit();
+    /// Shows or hides the drawer and its button.
+    void Displaybtn(bool show = false);
+
+    void added() override;
+    void update() override;
+    /// The HUD outlives its worlds.
+    void destroy() override {}
+};
+
+} // namespace iron
