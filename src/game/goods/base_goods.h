@@ -21,7 +21,7 @@ public:
     int number = 1;
     std::string iconKey; ///< Its picture in `CacherGoods`.
 
-    /// A new picture of the item, at most 64 units square, with its origin at the top left.
+    /// A new picture of the item, about 56 units square, with its origin at the top left.
     [[nodiscard]] std::shared_ptr<Image> makeIcon() const;
     /// `itemName`, or the catalog name of a piece of equipment.
     [[nodiscard]] virtual const std::string& displayName() const { return itemName; }
