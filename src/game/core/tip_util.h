@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/signal.h"
+
+#include <string>
+
+namespace iron {
+
+/// The dialogs above every world: a toast, three kinds of box, and the spinner of a wait for the server.
+class TipUtil {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr int kWaitFrames = 900;
+    static constexpr const char* kTimeOutText = "网络太慢了,请稍后再试";
+
+    /// The spinner timed out. Screens that wait poll this in order to back out.
+    static inline bool isnonet = false;
+    /// Frames left on the spinner; 0 while it is hidden.
+    static inline int waittime = 0;
+    /// The quantity chosen in the quantity box, 1 to 100.
+    static inline int Addnum = 1;
+    /// OK was pressed while the OK/cancel box showed.
+    static inline Signal<> okbtndo;
+    /// The boxes have closed, by a button or by `hideHandler`; a button's callbacks run after this.
+    static inline Signal<> boxesClosed;
+    /// `HideWaitTip` has been called, whether or not the spinner showed.
+    static inline Signal<> waitEnded;
+
+    static void initView();
+    static bool isInit();
+    static void update();
+
+    /// A toast that stays half a second and fades.
+    static void getTip1(std::string_view text, bool shade = false);
+    /// A message with "确定". Any button closes all boxes and then runs its callbacks; opening a box that is
+    /// open adds to them. Wrap a callback in `Owner::guard` if its object may be gone by then.
+    static void getTip2(std::string_view text, bool shade = true, Callback onOk = {});
+    /// A question with "确定" and "取消".
+    static void getTip3(std::string_view text, bool shade = true, Callback onOk = {}, Callback onCancel = {});
+    /// A slider from 1 to 100; `onOk` reads `Addnum`.
+    static void getaddTip(std::string_view text, int unitCost, int unitCount = 0, bool shade = true,
+                          Callback onOk = {}, Callback onCancel = {});
+    /// Closes all boxes without running their callbacks.
+    static void hideHandler();
+    static bool isBoxOpen();
+
+    /// Shows the spinner for 30 seconds; one that shows keeps its count.
+    static void getWaitTip();
+    static void HideWaitTip();
+};
+
+} // namespace iron
