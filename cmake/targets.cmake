@@ -22,9 +22,9 @@ function(iron_program name folder)
   endif()
 endfunction()
 
-# iron_embed_tables(TARGET FOLDER): compiles the XML files of FOLDER in, for wire::table().
+# iron_embed_tables(TARGET FOLDER): compiles the XML and JSON files of FOLDER in, for wire::table().
 function(iron_embed_tables target folder)
-  file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.xml)
+  file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.xml ${PROJECT_SOURCE_DIR}/${folder}/*.json)
   set(output ${PROJECT_BINARY_DIR}/generated/tables.inc)
   set(script ${PROJECT_SOURCE_DIR}/cmake/embed_tables.cmake)
   add_custom_command(OUTPUT ${output} DEPENDS ${tables} ${script} VERBATIM

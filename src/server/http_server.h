@@ -1,0 +1,50 @@
+#pragma once
+
+#include "server/api.h"
+
+#include <memory>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace iron::server {
+
+/// Serves the game over HTTP on threads of its own. Its end waits for the requests being answered.
+class HttpServer {
+public:
+    /// Called from any thread. The lines hold nothing that a client wrote.
+    using Log = std::function<void(const std::string& line)>;
+
+    struct Options {
+        std::filesystem::path dataDir;
+        Settings settings;
+        std::string host = "127.0.0.1";
+        /// 0 takes any free port.
+        int port = 0;
+        std::size_t threads = 64;
+        Clock nowMs;
+        Log logRequest;
+        Log logError;
+    };
+
+    /// Throws std::runtime_error when the database cannot be opened or the port is taken.
+    explicit HttpServer(Options options);
+    ~HttpServer();
+
+    /// The base URL, ending with "/".
+    const std::string& url() const { return url_; }
+
+private:
+    void addRoutes(const Log& logRequest, const Log& logError);
+    int bind(const std::string& host, int port);
+
+    Api api_;
+    std::unique_ptr<httplib::Server> http_;
+    int socket_ = -1;
+    std::string url_;
+    std::thread listener_;
+};
+
+} // namespace iron::server
