@@ -11,7 +11,7 @@ class Image;
 
 /// Base of every item. An item is data and never on display itself: a screen shows `makeIcon()` and a
 /// stage holds a `GoodsDrop`, so one item can be seen in two places, or sold while its icon still rises.
-class BaseGoods : public std::enable_shared_from_this<BaseGoods> {
+class BaseGoods {
 public:
     virtual ~BaseGoods() = default;
 

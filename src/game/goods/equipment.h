@@ -7,6 +7,8 @@
 
 namespace iron {
 
+class Gem;
+
 inline constexpr int kGemSlotCount = 5;
 inline constexpr int kMaxStarLevel = 9;
 inline constexpr int kMaxForging = 100;
@@ -42,6 +44,8 @@ public:
     [[nodiscard]] int worth() const;
     /// The positions of `stoneArr` that this piece has, in rising order.
     [[nodiscard]] std::vector<int> gemPositions() const;
+    /// The inlaid gems, in slot order.
+    [[nodiscard]] std::vector<std::shared_ptr<Gem>> gems() const;
     /// The set that it counts toward; none below the quality "仙器".
     [[nodiscard]] const Suit* countedSuit() const;
 

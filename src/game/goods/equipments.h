@@ -24,6 +24,7 @@ enum WornSlot : int {
 
 /// The worn slot of a slot word ("helmet", "sword"...); an unknown word gives the necklace's.
 WornSlot getIndex(std::string_view category);
+std::string_view slotWord(WornSlot slot);
 
 /// One read-only catalog record. The lists hold one entry for each quality and may be shorter or empty.
 struct EquipmentData {
