@@ -8,7 +8,7 @@
 #include "game/goods/package_data.h"
 #include "game/hero/hero_data.h"
 #include "game/hero/hero_role.h"
-#include "platform/clock.h"
+#include "platform/device_clock.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -245,20 +245,21 @@ int currentVipCode(int code, double grantedMs) {
 }
 
 void readVip(const Value& pair, HeroData& profile) {
+    const auto now = static_cast<double>(DeviceClock::nowMs());
     assign(profile.vipBuyTimer, pair.at(1));
     const int code = currentVipCode(pair.at(0).asInt(), profile.vipBuyTimer);
     if (code != 0 && profile.vipBuyTimer == 0) {
-        profile.vipBuyTimer = nowMs();
+        profile.vipBuyTimer = now;
     }
     const int days = vipDays(code);
-    profile.vip = days > 0 && profile.vipBuyTimer + days * kDayMs > nowMs() ? code : 0;
+    profile.vip = days > 0 && profile.vipBuyTimer + days * kDayMs > now ? code : 0;
 }
 
 void readDailyCounts(const Value& record, HeroData& profile) {
     std::vector<int>& checked = profile.getReviveGoldTime;
     assign(checked, record.at(kReviveCheck));
     checked.resize(kDateParts);
-    const LocalTime now = localTime(nowMs());
+    const DateTime now = DeviceClock::now();
     const bool isNewDay = checked[0] < now.year || checked[1] < now.month || checked[2] < now.day;
     profile.freeReviveNum = isNewDay ? vipFreeRevives(profile.vip) : record.at(kDailyCounts).at(0).asInt();
     profile.shopUpdateNum = isNewDay ? kShopRefreshesPerDay : record.at(kDailyCounts).at(1).asInt();
@@ -292,8 +293,8 @@ void openLastLevel(HeroData& profile) {
 
 void stampReviveCheck(HeroData& profile) {
     if (profile.getReviveGoldTime.empty() || profile.getReviveGoldTime[0] == 0) {
-        const LocalTime now = localTime(nowMs());
-        profile.getReviveGoldTime = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+        const DateTime now = DeviceClock::now();
+        profile.getReviveGoldTime = {now.year, now.month, now.day, now.hours, now.minutes, now.seconds};
     }
 }
 

@@ -5,7 +5,7 @@
 #include "game/hero/base_hero_entity.h"
 #include "game/hud/head_base.h"
 #include "game/net/server_timer_util.h"
-#include "platform/clock.h"
+#include "platform/device_clock.h"
 #include "platform/numbers.h"
 
 #include <fmt/format.h>
@@ -24,8 +24,8 @@ int gradeIn(int family, int vipCode) {
 }
 
 void refreshHud(void (HeadBase::*update)()) {
-    if (const auto hud = HeadBase::existing()) {
-        ((*hud).*update)();
+    if (HeadBase* hud = HeadBase::existing()) {
+        (hud->*update)();
     }
 }
 
@@ -115,9 +115,9 @@ VipCard::VipCard(int cardGrade) : grade(cardGrade) {
 }
 
 void VipCard::grantTo(HeroData& profile) const {
-    const ServerTimerUtil& today = Consts::sertimer;
+    const ServerTimerUtil& today = Consts::sertimer();
     profile.vip = kCardVipCodes + grade;
-    profile.vipBuyTimer = localMidnightMs(today.Year, today.Month, today.Day);
+    profile.vipBuyTimer = static_cast<double>(DeviceClock::toMs({today.Year, today.Month, today.Day}));
     profile.freeReviveNum = vipFreeRevives(profile.vip);
     refreshHud(&HeadBase::updatevip);
     refreshHud(&HeadBase::updateFuhuotxt);

@@ -29,7 +29,7 @@ int chooseQuality(const EquipmentData& record, int wanted) {
     if (count == 0) {
         return 0;
     }
-    return wanted >= 0 && wanted < count ? wanted : toInt(random01() * count);
+    return wanted >= 0 && wanted < count ? wanted : Random::below(count);
 }
 
 /// The entry of a per-quality list, which may be shorter than the qualities or empty.
