@@ -61,7 +61,8 @@ constexpr int kMaxSoundLevel = 9999;
 constexpr double kMaxSoundExperience = 50.0 * kMaxSoundLevel * kMaxSoundLevel;
 
 /// The one list of the fields that may be missing, for the writer and the reader alike.
-template <class Visit> void forEachOptionalField(HeroData& profile, Visit visit) {
+template <class Visit>
+void forEachOptionalField(HeroData& profile, Visit visit) {
     if (!profile.carried) {
         profile.carried = std::make_shared<CarriedFields>();
     }
@@ -123,7 +124,8 @@ template <class Visit> void forEachOptionalField(HeroData& profile, Visit visit)
     visit(83, profile.isNewday);
 }
 
-template <class T> Value toValue(const T& member) {
+template <class T>
+Value toValue(const T& member) {
     if constexpr (std::is_same_v<T, std::uint32_t>) {
         return static_cast<double>(member);
     } else if constexpr (std::is_convertible_v<T, Value>) {
@@ -166,13 +168,15 @@ void assign(std::string& member, const Value& value) {
 }
 
 /// A shorter list of an earlier version is padded with zeros.
-template <class T, std::size_t N> void assign(std::array<T, N>& member, const Value& value) {
+template <class T, std::size_t N>
+void assign(std::array<T, N>& member, const Value& value) {
     for (std::size_t i = 0; i < N; ++i) {
         assign(member[i], value.at(i));
     }
 }
 
-template <class T> void assign(std::vector<T>& member, const Value& value) {
+template <class T>
+void assign(std::vector<T>& member, const Value& value) {
     member.resize(value.size());
     for (std::size_t i = 0; i < member.size(); ++i) {
         assign(member[i], value.at(i));
@@ -187,7 +191,8 @@ std::size_t skillField(int role, SkillSlot slot) {
     return kFirstSkill + indexOf(slot);
 }
 
-template <class Items> Value entriesOf(const Items& items) {
+template <class Items>
+Value entriesOf(const Items& items) {
     Value entries = Value::list();
     for (const auto& item : items) {
         entries.push(item ? entryOf(*item) : Value(kEmptySlot));
@@ -216,7 +221,8 @@ bool hasSoundForm(const Value& record) {
 
 void readItems(const Value& record, PackageData& bags) {
     std::ranges::transform(record.at(kBag).items(), std::back_inserter(bags.equipmentArray), equipmentFrom);
-    std::ranges::transform(record.at(kWarehouse).items(), std::back_inserter(bags.repositoryArray), equipmentFrom);
+    std::ranges::transform(record.at(kWarehouse).items(), std::back_inserter(bags.repositoryArray),
+                           equipmentFrom);
     std::ranges::transform(record.at(kStacks).items(), std::back_inserter(bags.specialArray), meteriaFrom);
     for (std::size_t slot = 0; slot < record.at(kWorn).size(); ++slot) {
         auto piece = equipmentFrom(record.at(kWorn).at(slot));
@@ -331,7 +337,8 @@ Value getSaveArray(const RecordHead& head, HeroData& profile) {
     fields[record::kCharacterNumber] = head.number;
     fields[kCheckNumber] = checkNumber(head.role, profile);
     fields[kUnusedText] = "";
-    forEachOptionalField(profile, [&](std::size_t field, const auto& member) { fields[field] = toValue(member); });
+    forEachOptionalField(profile,
+                         [&](std::size_t field, const auto& member) { fields[field] = toValue(member); });
     return Value::list(std::move(fields));
 }
 
@@ -339,15 +346,18 @@ bool isSoundRecord(const Value& record) {
     using std::ranges::all_of;
     return hasSoundForm(record) && all_of(record.at(kBag).items(), isEquipmentEntry) &&
            all_of(record.at(kWarehouse).items(), isEquipmentEntry) &&
-           all_of(record.at(kStacks).items(), [](const Value& entry) { return meteriaFrom(entry) != nullptr; }) &&
+           all_of(record.at(kStacks).items(),
+                  [](const Value& entry) { return meteriaFrom(entry) != nullptr; }) &&
            all_of(record.at(kWorn).items(),
                   [](const Value& entry) { return isEmptySlot(entry) || isEquipmentEntry(entry); });
 }
 
 RecordHead readRecordHead(const Value& record) {
-    RecordHead head{.role = record.at(record::kRole).asInt(), .number = record.at(record::kCharacterNumber).asInt()};
+    RecordHead head{.role = record.at(record::kRole).asInt(),
+                    .number = record.at(record::kCharacterNumber).asInt()};
     for (const SkillSlot slot : kSkillSlots) {
-        head.skills[indexOf(slot)] = std::clamp(record.at(skillField(head.role, slot)).asInt(), 0, kMaxSkillLevel);
+        head.skills[indexOf(slot)] =
+            std::clamp(record.at(skillField(head.role, slot)).asInt(), 0, kMaxSkillLevel);
     }
     return head;
 }

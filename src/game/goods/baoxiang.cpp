@@ -53,10 +53,8 @@ void Baoxiang::update() {
 }
 
 void Baoxiang::natureDown() {
-    if (const TBEntity* ground = collide("WALL", boxMc_.get())) {
+    if (collide("WALL", boxMc_.get())) {
         hitwall_ = true;
-        // Its last step of the fall is longer than the chest is high; it must not end underground.
-        y = ground->y - boxMc_->height();
         return;
     }
     downSpeed_ += FallingEntity::kGravity;

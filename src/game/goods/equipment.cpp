@@ -21,8 +21,16 @@ struct StarBonus {
     int percent;
 };
 
-constexpr std::array<StarBonus, kMaxStarLevel + 1> kStarBonuses{
-    {{0, 0, 0}, {2, 1, 5}, {3, 2, 10}, {4, 3, 15}, {6, 5, 20}, {8, 7, 30}, {10, 9, 60}, {13, 12, 90}, {17, 16, 150}, {22, 20, 300}}};
+constexpr std::array<StarBonus, kMaxStarLevel + 1> kStarBonuses{{{0, 0, 0},
+                                                                 {2, 1, 5},
+                                                                 {3, 2, 10},
+                                                                 {4, 3, 15},
+                                                                 {6, 5, 20},
+                                                                 {8, 7, 30},
+                                                                 {10, 9, 60},
+                                                                 {13, 12, 90},
+                                                                 {17, 16, 150},
+                                                                 {22, 20, 300}}};
 
 int chooseQuality(const EquipmentData& record, int wanted) {
     const int count = static_cast<int>(record._quality.size());
@@ -33,7 +41,8 @@ int chooseQuality(const EquipmentData& record, int wanted) {
 }
 
 /// The entry of a per-quality list, which may be shorter than the qualities or empty.
-template <class T> T atQuality(const std::vector<T>& list, int index) {
+template <class T>
+T atQuality(const std::vector<T>& list, int index) {
     return index < std::ssize(list) ? list[index] : T{};
 }
 

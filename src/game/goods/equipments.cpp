@@ -17,8 +17,9 @@ constexpr std::array<std::string_view, kWornSlotCount> kSlotWords{
 
 /// The table's attribute for each stat, in the order of `Stat`.
 constexpr std::array<std::string_view, 18> kStatAttributes{
-    "attack", "defence", "defencePercent", "hp",   "mp",        "hpRegen", "mpRegen", "crit",          "dodge",
-    "speed",  "anger",   "heal",           "luck", "lifesteal", "frenzy",  "revival", "emergencyHeal", "invincible"};
+    "attack", "defence", "defencePercent", "hp",        "mp",   "hpRegen", "mpRegen",
+    "crit",   "dodge",   "speed",          "anger",     "heal", "luck",    "lifesteal",
+    "frenzy", "revival", "emergencyHeal",  "invincible"};
 
 StatBonus readBonus(const pugi::xml_node& node) {
     StatBonus bonus;
@@ -106,8 +107,9 @@ const EquipmentData* Equipments::getEquipmentDataByID(int id) const {
 }
 
 const Suit* Equipments::getSuitByID(int itemIndex) const {
-    const auto found = std::ranges::find_if(
-        suits_, [itemIndex](const Suit& suit) { return suit.firstIcon <= itemIndex && itemIndex <= suit.lastIcon; });
+    const auto found = std::ranges::find_if(suits_, [itemIndex](const Suit& suit) {
+        return suit.firstIcon <= itemIndex && itemIndex <= suit.lastIcon;
+    });
     return found == suits_.end() ? nullptr : &*found;
 }
 

@@ -10,11 +10,13 @@ namespace iron {
 
 namespace {
 
-template <class Pieces> auto findPiece(Pieces& pieces, const Equipment& piece) {
+template <class Pieces>
+auto findPiece(Pieces& pieces, const Equipment& piece) {
     return std::ranges::find_if(pieces, [&](const auto& held) { return held.get() == &piece; });
 }
 
-template <class Pieces> bool holds(const Pieces& pieces, const Equipment& piece) {
+template <class Pieces>
+bool holds(const Pieces& pieces, const Equipment& piece) {
     return findPiece(pieces, piece) != pieces.end();
 }
 

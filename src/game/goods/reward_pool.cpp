@@ -33,8 +33,10 @@ std::vector<RewardRow> chestPool(int stageNumber) {
     pugi::xml_document table;
     table.load_buffer(text.data(), text.size());
     std::vector<RewardRow> pool;
-    for (const pugi::xml_node& row : table.document_element().child(fmt::format("level{}", stageNumber).c_str())) {
-        pool.push_back({row.attribute("id").as_int(), row.attribute("num").as_int(), row.attribute("pro").as_double()});
+    for (const pugi::xml_node& row :
+         table.document_element().child(fmt::format("level{}", stageNumber).c_str())) {
+        pool.push_back(
+            {row.attribute("id").as_int(), row.attribute("num").as_int(), row.attribute("pro").as_double()});
     }
     return pool;
 }
