@@ -1,0 +1,146 @@
+#include "game/net/user_data_service.h"
+
+#include "game/net/base_business.h"
+#include "wire/body.h"
+
+#include <fmt/format.h>
+
+namespace iron {
+namespace {
+
+using wire::Json, wire::looseInt, wire::looseText;
+
+std::optional<std::string> asText(const std::string& text) {
+    return text;
+}
+
+VersionAnswer readVersion(const Json& json) {
+    return {looseInt(json, "Result"), looseText(json, "Url"), looseInt(json, "Serverlist")};
+}
+
+UserDataAnswer readUserData(const Json& json) {
+    const bool hasData = json.contains("Data") && json["Data"].is_string();
+    return {looseInt(json, "Result"), looseInt(json, "Status"), looseText(json, "Message"),
+            hasData ? std::optional(looseText(json, "Data")) : std::nullopt};
+}
+
+CommitAnswer readCommit(const Json& json) {
+    return {looseInt(json, "Result")};
+}
+
+TicketAnswer readTickets(const Json& json) {
+    return {looseInt(json, "Result"), looseInt(json, "Ticket")};
+}
+
+PurchaseAnswer readPurchase(const Json& json) {
+    return {looseInt(json, "Result"), looseText(json, "Sendmark"), looseInt(json, "Id"),
+            looseInt(json, "Num"), looseInt(json, "Ticket")};
+}
+
+PvpEntry readPvpEntry(const Json& json) {
+    return {looseInt(json, "RecordIndex"), looseInt(json, "Rank"), looseText(json, "Id"),
+            looseText(json, "Name"), looseText(json, "Data")};
+}
+
+/// Any JSON that is no list stands for an empty ladder.
+std::optional<PvpEntries> readLadder(const std::string& text) {
+    return wire::parseJson(text) ? std::optional(rowsOf<readPvpEntry>(text).value_or(PvpEntries()))
+                                 : std::nullopt;
+}
+
+/// One wallet serves all zones.
+Json walletOf(const std::string& uid) {
+    return {{"Platform", wire::kPlatformCode}, {"Id", uid}};
+}
+
+Json walletChange(const std::string& uid, int amount) {
+    Json body = walletOf(uid);
+    body["Ticket"] = amount;
+    return body;
+}
+
+} // namespace
+
+void UserDataService::VisionUp(const std::string& version, Reply<VersionAnswer> reply) {
+    BaseBusiness::post("version/android", {{"Platform", platform_}, {"Version", version}})
+        .Communicate(objectOf<readVersion>, getInstance().QUERY_VISIONUP, std::move(reply));
+}
+
+void UserDataService::GetNotice(Reply<std::string> reply) {
+    BaseBusiness::get("announcement").Communicate(asText, getInstance().NOTICE_SYSTEM, std::move(reply));
+}
+
+void UserDataService::ToGetTime(Reply<std::string> reply) {
+    BaseBusiness::get("gettime").Communicate(asText, getInstance().GET_TIME_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToQueryUserData(const std::string& uid, Reply<UserDataAnswer> reply) {
+    BaseBusiness::post("queryuserdata", {{"Platform", platform_}, {"Id", uid}})
+        .Communicate(objectOf<readUserData>, getInstance().QUERY_USERDATA_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToCommitUserData(const std::string& uid, const std::string& uname,
+                                       const std::string& saveText, Reply<CommitAnswer> reply) {
+    BaseBusiness::post("commituserdatav2",
+                       {{"Platform", platform_}, {"Id", uid}, {"Data", saveText}, {"Name", uname}})
+        .Communicate(objectOf<readCommit>, getInstance().COMMIT_USERDATA_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToQueryTicket(const std::string& uid, Reply<TicketAnswer> reply) {
+    BaseBusiness::post("ticket/query", walletOf(uid))
+        .Communicate(objectOf<readTickets>, getInstance().QUERY_TICKET_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToAddTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply) {
+    BaseBusiness::post("ticket/add", walletChange(uid, amount))
+        .Communicate(objectOf<readTickets>, getInstance().ADD_TICKET_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToMinusTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply) {
+    BaseBusiness::post("ticket/minus", walletChange(uid, amount))
+        .Communicate(objectOf<readTickets>, getInstance().MINUS_TICKET_SUCCESS, std::move(reply));
+}
+
+void UserDataService::BuySomthing(const std::string& uid, const std::string& goodsId, int count,
+                                  const std::string& mark, int spread, Reply<PurchaseAnswer> reply) {
+    BaseBusiness::post("shop/buyitem?once", {{"Uid", fmt::format("{}_{}", wire::kPlatformCode, uid)},
+                                             {"Id", goodsId},
+                                             {"Num", count},
+                                             {"Sendmark", mark},
+                                             {"Platform", platform_},
+                                             {"Spread", spread}})
+        .Communicate(objectOf<readPurchase>, getInstance().SHOP_GOODSBUY, std::move(reply));
+}
+
+void UserDataService::ToAddPVPInfo(int board, const std::string& uid, const std::string& uname,
+                                   const std::string& rankRecord, int recordIndex, Reply<PvpEntries> reply) {
+    BaseBusiness::post(
+        "rank/addpvpinfo",
+        {{"Idx", board}, {"Id", uid}, {"Name", uname}, {"Data", rankRecord}, {"RecordIndex", recordIndex}})
+        .Communicate(readLadder, getInstance().ADD_PVPINFO_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToQueryPVPInfo(int board, const std::string& uid, int recordIndex,
+                                     Reply<PvpEntries> reply) {
+    BaseBusiness::post("rank/querypvpinfo", {{"Idx", board}, {"Id", uid}, {"RecordIndex", recordIndex}})
+        .Communicate(readLadder, getInstance().QUERY_PVPINFO_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToCommitPVPInfo(int board, const std::string& uid, int recordIndex,
+                                      const std::string& rankRecord, const std::string& beatenUid,
+                                      int beatenRecordIndex, Reply<PvpEntries> reply) {
+    BaseBusiness::post("rank/commitpvpinfo", {{"Idx", board},
+                                              {"Id", uid},
+                                              {"RecordIndex", recordIndex},
+                                              {"Data", rankRecord},
+                                              {"Defeat", beatenUid},
+                                              {"DefeatRecordIndex", beatenRecordIndex}})
+        .Communicate(readLadder, getInstance().COMMIT_PVPINFO_SUCCESS, std::move(reply));
+}
+
+void UserDataService::ToQueryPVPInfoByLimit(int board, int firstPlace, int count, Reply<PvpEntries> reply) {
+    BaseBusiness::post("rank/querypvpinfobylimit", {{"Idx", board}, {"Start", firstPlace}, {"Count", count}})
+        .Communicate(readLadder, getInstance().QUERY_PVPINFOBYLIMIT_SUCCESS, std::move(reply));
+}
+
+} // namespace iron
