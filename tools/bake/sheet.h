@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/job.h"
+
+namespace iron::bake {
+
+/// A contact sheet of the jobs with `name` in their name or source; if there is none, of the frames and
+/// clips with it in theirs.
+Bitmap contactSheet(const Plan& plan, const std::string& name, double zoom);
+
+} // namespace iron::bake
