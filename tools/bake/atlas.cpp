@@ -74,8 +74,12 @@ std::string subTexture(const std::string& name, const Sprite& sprite, const Pixe
 
 Packing pack(const std::vector<Sprite>& sprites, int maxSide) {
     // A blank frame is one clear pixel.
-    const auto paddedWidth = [&](std::size_t i) { return std::max(1, sprites[i].bitmap.width) + 2 * kPadding; };
-    const auto paddedHeight = [&](std::size_t i) { return std::max(1, sprites[i].bitmap.height) + 2 * kPadding; };
+    const auto paddedWidth = [&](std::size_t i) {
+        return std::max(1, sprites[i].bitmap.width) + 2 * kPadding;
+    };
+    const auto paddedHeight = [&](std::size_t i) {
+        return std::max(1, sprites[i].bitmap.height) + 2 * kPadding;
+    };
     const std::vector<std::size_t> originals = findOriginals(sprites);
     std::vector<std::size_t> order;
     double area = 0;
@@ -101,7 +105,8 @@ Packing pack(const std::vector<Sprite>& sprites, int maxSide) {
         used.resize(std::max(used.size(), page + 1));
         used[page] = used[page].united(cell);
         packing.places[i] = {
-            page, {cell.x + kPadding, cell.y + kPadding, cell.width - 2 * kPadding, cell.height - 2 * kPadding}};
+            page,
+            {cell.x + kPadding, cell.y + kPadding, cell.width - 2 * kPadding, cell.height - 2 * kPadding}};
     }
     for (const PixelRect& bounds : used) {
         packing.pages.emplace_back(bounds.right(), bounds.bottom());
@@ -122,11 +127,12 @@ std::string pngPath(const std::string& stem, double density) {
 }
 
 Outputs atlasFiles(const std::string& stem, double density, const std::vector<std::string>& names,
-const std::vector<Sprite>& sprites, double offsetX, double offsetY) {
+                   const std::vector<Sprite>& sprites, double offsetX, double offsetY) {
     const Packing packing = pack(sprites);
     Outputs files(2 * packing.pages.size());
     parallelFor(packing.pages.size(), [&](std::size_t page) {
-        std::string xml = fmt::format("<TextureAtlas offsetX=\"{}\" offsetY=\"{}\">\n", formatNumber(offsetX), formatNumber(offsetY));
+        std::string xml = fmt::format("<TextureAtlas offsetX=\"{}\" offsetY=\"{}\">\n", formatNumber(offsetX),
+                                      formatNumber(offsetY));
         for (std::size_t i = 0; i < sprites.size(); ++i) {
             if (packing.places[i].page == page) {
                 xml += subTexture(names[i], sprites[i], packing.places[i].area);

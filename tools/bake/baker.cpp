@@ -41,7 +41,8 @@ std::string keyOf(const Job& job) {
 bool isUpToDate(const Job& job, const Ledger& ledger, const fs::path& out) {
     const auto record = ledger.find(job.name);
     return record != ledger.end() && record->second.key == keyOf(job) &&
-           std::ranges::all_of(record->second.files, [&](const auto& file) { return fs::exists(out / file); });
+           std::ranges::all_of(record->second.files,
+                               [&](const auto& file) { return fs::exists(out / file); });
 }
 
 Record runJob(const Job& job, const Cache& cache, const fs::path& out) {

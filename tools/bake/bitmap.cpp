@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kMaxSide = 32000; // cairo's limit
 
-template <typename T, typename Free> auto owned(T* pointer, Free free) {
+template <typename T, typename Free>
+auto owned(T* pointer, Free free) {
     return std::unique_ptr<T, Free>(pointer, free);
 }
 
@@ -116,7 +117,8 @@ std::string encodePng(const Bitmap& bitmap) {
         const std::uint32_t alpha = pixel >> 24;
         for (const int shift : {16, 8, 0}) {
             const std::uint32_t channel = pixel >> shift & 0xff;
-            *out++ = alpha == 0 || alpha == 255 ? channel : std::min(255u, (channel * 255 + alpha / 2) / alpha);
+            *out++ =
+                alpha == 0 || alpha == 255 ? channel : std::min(255u, (channel * 255 + alpha / 2) / alpha);
         }
         *out++ = alpha;
     }

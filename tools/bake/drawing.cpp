@@ -35,7 +35,8 @@ Output shelve(const Sprite& sprite) {
     compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
               reinterpret_cast<const Bytef*>(sprite.bitmap.pixels.data()), size, Z_BEST_SPEED);
     packed.resize(packedSize);
-    return {fmt::format("{} {} {} {}", sprite.x, sprite.y, sprite.bitmap.width, sprite.bitmap.height), packed};
+    return {fmt::format("{} {} {} {}", sprite.x, sprite.y, sprite.bitmap.width, sprite.bitmap.height),
+            packed};
 }
 
 Sprite unshelve(const Output& stored, int fullWidth, int fullHeight) {
@@ -43,8 +44,9 @@ Sprite unshelve(const Output& stored, int fullWidth, int fullHeight) {
     const auto at = [&](std::size_t index) { return static_cast<int>(place.at(index)); };
     Sprite sprite{Bitmap(at(2), at(3)), at(0), at(1), fullWidth, fullHeight};
     uLongf size = sprite.bitmap.pixels.size() * sizeof(std::uint32_t);
-    if (size > 0 && uncompress(reinterpret_cast<Bytef*>(sprite.bitmap.pixels.data()), &size,
-                               reinterpret_cast<const Bytef*>(stored.bytes.data()), stored.bytes.size()) != Z_OK) {
+    if (size > 0 &&
+        uncompress(reinterpret_cast<Bytef*>(sprite.bitmap.pixels.data()), &size,
+                   reinterpret_cast<const Bytef*>(stored.bytes.data()), stored.bytes.size()) != Z_OK) {
         throw BakeError("the bake cache is damaged; delete it");
     }
     return sprite;
@@ -74,7 +76,8 @@ void Declaration::forEachInside(const std::function<void(const Declaration&)>& v
         if (child.type() != pugi::node_element || (child.attribute("id") && !child.attribute("name"))) {
             continue;
         }
-        const std::optional<Scope> entered = scope.enter(child, Dice().fork(child.attribute("name").value()).between(0, 1e9));
+        const std::optional<Scope> entered =
+            scope.enter(child, Dice().fork(child.attribute("name").value()).between(0, 1e9));
         if (!entered) {
             continue;
         }
@@ -106,7 +109,8 @@ Drawing::Drawing(const Declaration& declaration, std::string_view fallbackName)
     width = size[0];
     height = size[1];
     if (scope.has("origin")) {
-        const auto origin = scope.text("origin") == "center" ? std::vector{width / 2, height / 2} : scope.numbers("origin", 2, 2);
+        const auto origin = scope.text("origin") == "center" ? std::vector{width / 2, height / 2}
+                                                             : scope.numbers("origin", 2, 2);
         originX = origin[0];
         originY = origin[1];
     }
@@ -131,9 +135,10 @@ std::string Drawing::svg(int frame, double pixelsPerUnit, bool showBoxes) const 
     now.variables.set("height", height);
     now.variables.set("frames", frames);
     now.setTime({static_cast<double>(frame), static_cast<double>(frames)});
-    return expand(now, {toPixels(width, pixelsPerUnit), toPixels(height, pixelsPerUnit),
-                        fmt::format("scale({}) translate({} {}) scale({})", pixelsPerUnit, originX, originY, scale),
-                        showBoxes});
+    return expand(
+        now, {toPixels(width, pixelsPerUnit), toPixels(height, pixelsPerUnit),
+              fmt::format("scale({}) translate({} {}) scale({})", pixelsPerUnit, originX, originY, scale),
+              showBoxes});
 }
 
 std::vector<Sprite> Drawing::bake(const Cache& cache) const {
@@ -160,9 +165,13 @@ void Drawing::checkRules(const std::vector<Sprite>& sprites) const {
     }
     Scope facts = scope;
     std::string known;
-    const std::pair<const char*, double> measures[] = {
-        {"width", width}, {"height", height}, {"frames", frames}, {"left", painted.x / density},
-        {"top", painted.y / density}, {"right", painted.right() / density}, {"bottom", painted.bottom() / density}};
+    const std::pair<const char*, double> measures[] = {{"width", width},
+                                                       {"height", height},
+                                                       {"frames", frames},
+                                                       {"left", painted.x / density},
+                                                       {"top", painted.y / density},
+                                                       {"right", painted.right() / density},
+                                                       {"bottom", painted.bottom() / density}};
     for (const auto& [measure, value] : measures) {
         facts.variables.set(measure, value);
         known += fmt::format(" {}={:.4g}", measure, value);
@@ -170,7 +179,8 @@ void Drawing::checkRules(const std::vector<Sprite>& sprites) const {
     for (const pugi::xml_node node : scope.node.children("rule")) {
         const std::optional<Scope> rule = facts.enter(node);
         if (rule && !holds(rule->text("check"), rule->variables)) {
-            throw BakeError(fmt::format("breaks the rule \"{}\" ({}):{}", rule->text("check"), rule->text("why"), known));
+            throw BakeError(
+                fmt::format("breaks the rule \"{}\" ({}):{}", rule->text("check"), rule->text("why"), known));
         }
     }
 }

@@ -9,9 +9,9 @@
 namespace iron::bake {
 
 BitmapFont::BitmapFont(const Declaration& declaration)
-    : size_(declaration.scope.numbers("size", 1, 1)[0]), lineHeight_(declaration.scope.number("lineHeight", size_)),
-      cell_(declaration.scope.number("cell", 0)), spacing_(declaration.scope.number("spacing", 0)),
-      density_(declaration.density) {
+    : size_(declaration.scope.numbers("size", 1, 1)[0]),
+      lineHeight_(declaration.scope.number("lineHeight", size_)), cell_(declaration.scope.number("cell", 0)),
+      spacing_(declaration.scope.number("spacing", 0)), density_(declaration.density) {
     const std::string chars = declaration.scope.node.attribute("chars").value();
     if (chars.empty() || !g_utf8_validate(chars.c_str(), -1, nullptr)) {
         throw BakeError("a font needs its chars, in UTF-8");
@@ -23,7 +23,8 @@ BitmapFont::BitmapFont(const Declaration& declaration)
         }
         const std::string character(next, static_cast<const char*>(g_utf8_next_char(next)));
         // Edges and glows may reach half a size beyond the line.
-        Drawing& glyph = glyphs_.emplace_back(declaration.scope, character, 2 * size_, lineHeight_ + size_, density_);
+        Drawing& glyph =
+            glyphs_.emplace_back(declaration.scope, character, 2 * size_, lineHeight_ + size_, density_);
         glyph.originX = size_;
         glyph.originY = size_ / 2;
         glyph.scope.variables.set("char", character);
@@ -52,13 +53,15 @@ Outputs BitmapFont::bake(const std::string& stem, const Cache& cache) const {
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const PixelRect& area = packing.places[i].area;
         const double step = advance(codes_[i], sprites[i]);
-        const int left = cell_ > 0 ? sprites[i].x + pixels(step / 2 - glyphs_[i].originX) : pixels(spacing_ / 2);
+        const int left =
+            cell_ > 0 ? sprites[i].x + pixels(step / 2 - glyphs_[i].originX) : pixels(spacing_ / 2);
         xml += fmt::format("    <char id=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" xoffset=\"{}\" "
                            "yoffset=\"{}\" xadvance=\"{}\"/>\n",
                            static_cast<unsigned>(codes_[i]), area.x, area.y, area.width, area.height, left,
                            sprites[i].y - pixels(glyphs_[i].originY), pixels(step));
     }
-    return {{pngPath(stem, density_), encodePng(packing.pages[0])}, {stem + ".fnt", xml + "  </chars>\n</font>\n"}};
+    return {{pngPath(stem, density_), encodePng(packing.pages[0])},
+            {stem + ".fnt", xml + "  </chars>\n</font>\n"}};
 }
 
 } // namespace iron::bake

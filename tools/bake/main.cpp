@@ -33,7 +33,8 @@ int showErrors(const std::vector<std::string>& errors) {
 
 int bakeAll(const Plan& plan, BakeOptions options) {
     const char* cache = std::getenv("IRON_OATH_BAKE_CACHE");
-    options.cache = cache && *cache ? cache : (fs::absolute(options.out) / "../bake-cache").lexically_normal();
+    options.cache =
+        cache && *cache ? cache : (fs::absolute(options.out) / "../bake-cache").lexically_normal();
     options.progress = showProgress;
     const auto start = std::chrono::steady_clock::now();
     const BakeReport report = bake(plan, options);
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
     app.add_option("--source", source, "The project's folder")->check(CLI::ExistingDirectory);
     app.add_option("--out", options.out, "Where the baked files go (default: build/baked)");
     app.add_option("--only", options.only, "Only the jobs with this in their output or source path");
-    app.add_option("--sheet", sheet, "Draw a contact sheet instead of baking")->expected(2)->type_name("NAME FILE");
+    app.add_option("--sheet", sheet, "Draw a contact sheet instead of baking")
+        ->expected(2)
+        ->type_name("NAME FILE");
     app.add_option("--zoom", zoom, "Pixels per design unit on the sheet")->check(CLI::Range(0.01, 16.0));
     CLI11_PARSE(app, argc, argv);
 

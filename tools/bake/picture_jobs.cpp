@@ -32,7 +32,8 @@ Outputs bakeAtlas(const std::string& stem, const std::vector<Drawing>& drawings,
         for (int frame = 0; frame < drawings[i].frames; ++frame) {
             names.push_back(frameName(drawings[i], frame));
             if (!taken.insert(names.back()).second) {
-                throw BakeError(fmt::format("{}: {} is in {} twice", drawings[i].scope.source->path, names.back(), stem));
+                throw BakeError(
+                    fmt::format("{}: {} is in {} twice", drawings[i].scope.source->path, names.back(), stem));
             }
             sprites.push_back(std::move(baked[i][frame]));
         }
@@ -118,12 +119,15 @@ public:
     /// Call once every source has had its say.
     void addAtlases() {
         for (const auto& [stem, drawings] : atlases_) {
-            addJob(stem, drawings, [stem, drawings](const Cache& cache) { return bakeAtlas(stem, drawings, cache); });
+            addJob(stem, drawings,
+                   [stem, drawings](const Cache& cache) { return bakeAtlas(stem, drawings, cache); });
         }
     }
 
     void addFile(const std::string& source, const std::string& path, const std::string& bytes) {
-        plan_.jobs.push_back({path, source, digest({bytes}), [=](const Cache&) { return Outputs{{path, bytes}}; }});
+        plan_.jobs.push_back({path, source, digest({bytes}), [=](const Cache&) {
+                                  return Outputs{{path, bytes}};
+                              }});
     }
 
 private:
@@ -163,7 +167,8 @@ private:
         const std::vector<std::string> names = tileNames(declaration.scope);
         declaration.scope.variables.set("n", declaration.scope.number("first", 0));
         const Drawing strip(declaration, names.front());
-        addJob(folder + '/' + strip.name, {strip}, [=](const Cache& cache) { return bakeStrip(folder, strip, names, cache); });
+        addJob(folder + '/' + strip.name, {strip},
+               [=](const Cache& cache) { return bakeStrip(folder, strip, names, cache); });
     }
 
     void feedAtlas(const Declaration& atlas, const std::string& folder) {
@@ -189,7 +194,8 @@ private:
         copyContent(declaration.scope, document);
         std::ostringstream text;
         document.save(text, "  ");
-        addFile(declaration.scope.source->path, folder + '/' + declaration.scope.text("name") + ".xml", text.str());
+        addFile(declaration.scope.source->path, folder + '/' + declaration.scope.text("name") + ".xml",
+                text.str());
     }
 
     Plan& plan_;
@@ -204,7 +210,9 @@ void addPictureJobs(Plan& plan, const std::shared_ptr<const Library>& art) {
     for (const Source& source : art->sources()) {
         if (!source.isShared()) {
             plan.attempt(source.path, [&] {
-                rootOf(*art, source).forEachInside([&](const Declaration& declaration) { planner.add(declaration); });
+                rootOf(*art, source).forEachInside([&](const Declaration& declaration) {
+                    planner.add(declaration);
+                });
             });
         }
     }

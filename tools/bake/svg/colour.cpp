@@ -15,9 +15,10 @@ constexpr int kDeepestAlias = 32;
 
 /// Shades lean to violet and highlights to warm white, as under a low sun.
 Tone modelled(const Colour& c) {
-    return {c,
-            {c.red * 0.72, c.green * 0.64, c.blue * 0.7 + 0.03, c.alpha},
-            {std::lerp(c.red, 1, 0.5), std::lerp(c.green, 0.98, 0.46), std::lerp(c.blue, 0.92, 0.42), c.alpha}};
+    return {
+        c,
+        {c.red * 0.72, c.green * 0.64, c.blue * 0.7 + 0.03, c.alpha},
+        {std::lerp(c.red, 1, 0.5), std::lerp(c.green, 0.98, 0.46), std::lerp(c.blue, 0.92, 0.42), c.alpha}};
 }
 
 Colour parseHex(std::string_view text) {
@@ -97,7 +98,8 @@ std::string Colour::css() const {
     if (alpha >= 1) {
         return fmt::format("#{:02x}{:02x}{:02x}", byte(red), byte(green), byte(blue));
     }
-    return fmt::format("rgba({},{},{},{})", byte(red), byte(green), byte(blue), formatNumber(std::max(0.0, alpha)));
+    return fmt::format("rgba({},{},{},{})", byte(red), byte(green), byte(blue),
+                       formatNumber(std::max(0.0, alpha)));
 }
 
 Tone toneOf(std::string_view text, const Scope& scope) {

@@ -14,7 +14,8 @@ std::string url(const std::string& id) {
 } // namespace
 
 bool isGradient(std::string_view text) {
-    return text.size() > 3 && text[1] == '(' && text.back() == ')' && std::string_view("vhdr").find(text[0]) != text.npos;
+    return text.size() > 3 && text[1] == '(' && text.back() == ')' &&
+           std::string_view("vhdr").find(text[0]) != text.npos;
 }
 
 std::string Definitions::add(std::string_view tag, const std::string& rest) {
@@ -47,8 +48,10 @@ std::string Definitions::clipPath(const std::string& geometry) {
 
 std::string Definitions::filter(const std::string& steps) {
     // A region relative to the shape would cut the blur off a thin one.
-    return url(add("filter", R"( filterUnits="userSpaceOnUse" x="-9000" y="-9000" width="18000" height="18000")"
-                             R"( color-interpolation-filters="sRGB">)" + steps + "</filter>"));
+    return url(
+        add("filter", R"( filterUnits="userSpaceOnUse" x="-9000" y="-9000" width="18000" height="18000")"
+                      R"( color-interpolation-filters="sRGB">)" +
+                          steps + "</filter>"));
 }
 
 std::string Definitions::blur(double radius) {
@@ -57,10 +60,11 @@ std::string Definitions::blur(double radius) {
 
 std::string Definitions::glow(double radius, const Colour& colour) {
     constexpr double kStrength = 1.8;
-    return filter(fmt::format(R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{}"/>)"
-                              R"(<feColorMatrix values="0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 {:.3f} 0"/>)"
-                              R"(<feComposite in="SourceGraphic" operator="over"/>)",
-                              radius, colour.red, colour.green, colour.blue, colour.alpha * kStrength));
+    return filter(
+        fmt::format(R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{}"/>)"
+                    R"(<feColorMatrix values="0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 0 {:.3f} 0 0 0 {:.3f} 0"/>)"
+                    R"(<feComposite in="SourceGraphic" operator="over"/>)",
+                    radius, colour.red, colour.green, colour.blue, colour.alpha * kStrength));
 }
 
 } // namespace iron::bake

@@ -19,14 +19,15 @@ constexpr double kStrokeWidth = 2.2;
 constexpr int kDeepestNesting = 200;
 
 /// Elements that are drawn only where something refers to them, or never.
-const Names kUndrawn = {"defs", "pattern", "linearGradient", "radialGradient", "filter", "mask", "clipPath",
-                        "marker", "symbol", "color", "rule", "title", "desc"};
+const Names kUndrawn = {"defs",   "pattern", "linearGradient", "radialGradient", "filter", "mask", "clipPath",
+                        "marker", "symbol",  "color",          "rule",           "title",  "desc"};
 /// Elements whose own attributes are instructions to the baker.
 const Names kGroups = {"g", "u", "use", "symbol", "slot", "repeat", "each", "scatter", "swap", "label"};
-const Names kGroupAttributes = {"of", "href", "xlink:href", "x", "y", "n", "step", "var", "area", "scale",
-                                "rotate", "flip", "every", "size", "edge", "anchor"};
-const Names kShorthands = {"id", "at", "transform", "mirror", "contour", "blur", "glow", "if", "with", "default", "seed",
-                           "show", "delay", "loop", "span", "paint", "flat", "line", "light", "cord"};
+const Names kGroupAttributes = {"of",   "href",  "xlink:href", "x",    "y",     "n",    "step", "var",
+                                "area", "scale", "rotate",     "flip", "every", "size", "edge", "anchor"};
+const Names kShorthands = {"id",   "at",    "transform", "mirror", "contour", "blur",  "glow",
+                           "if",   "with",  "default",   "seed",   "show",    "delay", "loop",
+                           "span", "paint", "flat",      "line",   "light",   "cord"};
 const Names kColourAttributes = {"fill", "stroke", "stop-color", "flood-color", "lighting-color"};
 /// Plain SVG that is passed on as it is, besides the filter primitives ("fe...").
 const Names kPlainElements = {"text", "tspan", "stop", "svg", "a"};
@@ -83,7 +84,8 @@ Placement placement(std::vector<double> at) {
 Placement placementOf(const Scope& scope) {
     Placement placed = scope.has("at") ? placement(scope.numbers("at", 2, 5)) : Placement{};
     placed.transform += scope.text("transform");
-    if ((scope.tag() == "u" || scope.tag() == "use" || scope.tag() == "label") && (scope.has("x") || scope.has("y"))) {
+    if ((scope.tag() == "u" || scope.tag() == "use" || scope.tag() == "label") &&
+        (scope.has("x") || scope.has("y"))) {
         placed.transform += placement({scope.number("x", 0), scope.number("y", 0)}).transform;
     }
     return placed;
@@ -98,14 +100,16 @@ public:
         style.line.paint = paintOf("ink", drawing);
         inherit(drawing, style);
         children(drawing, style);
-        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" stroke-width="{}" )"
-                           R"(stroke-linejoin="round" stroke-linecap="round" font-family="LXGW WenKai" )"
-                           R"(font-weight="bold"><defs>{}</defs><g transform="{}">{}</g></svg>)",
-                           canvas.width, canvas.height, kStrokeWidth, definitions_.text(), canvas.transform, out_);
+        return fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" stroke-width="{}" )"
+            R"(stroke-linejoin="round" stroke-linecap="round" font-family="LXGW WenKai" )"
+            R"(font-weight="bold"><defs>{}</defs><g transform="{}">{}</g></svg>)",
+            canvas.width, canvas.height, kStrokeWidth, definitions_.text(), canvas.transform, out_);
     }
 
 private:
-    template <typename... Args> void write(fmt::format_string<Args...> format, Args&&... args) {
+    template <typename... Args>
+    void write(fmt::format_string<Args...> format, Args&&... args) {
         fmt::format_to(std::back_inserter(out_), format, std::forward<Args>(args)...);
     }
 
@@ -237,12 +241,13 @@ private:
         transformed(placed, style, [&](const Style& inner) { filtered(scope, inner); });
         if (scope.has("mirror")) {
             const double axis = scope.text("mirror") == "x" ? 0 : scope.number("mirror", 0);
-            transformed({fmt::format("matrix(-1 0 0 1 {} 0) {}", 2 * axis, placed.transform), placed.scale}, style,
-                        [&](const Style& inner) { filtered(scope, inner); });
+            transformed({fmt::format("matrix(-1 0 0 1 {} 0) {}", 2 * axis, placed.transform), placed.scale},
+                        style, [&](const Style& inner) { filtered(scope, inner); });
         }
     }
 
-    void transformed(const Placement& placed, const Style& style, const std::function<void(const Style&)>& draw) {
+    void transformed(const Placement& placed, const Style& style,
+                     const std::function<void(const Style&)>& draw) {
         if (placed.transform.empty()) {
             return draw(style);
         }
@@ -290,7 +295,9 @@ private:
         if (scope.tag() == "box") {
             return box(scope, *geometry, style);
         }
-        const auto draw = [&](const Style& pass) { geometry ? shape(scope, *geometry, pass) : group(scope, pass); };
+        const auto draw = [&](const Style& pass) {
+            geometry ? shape(scope, *geometry, pass) : group(scope, pass);
+        };
         std::string inherited;
         if (style.pass == Style::Pass::Paint && !(geometry && isBare(scope))) {
             inherited = attributes(scope, geometry.has_value());
@@ -317,7 +324,8 @@ private:
     /// A shape that is a single element in plain SVG too.
     static bool isBare(const Scope& scope) {
         return !scope.has("paint") && !scope.has("flat") && !scope.has("cord") && !scope.has("contour") &&
-               !scope.node.first_child() && !(scope.has("fill") && (scope.has("line") || scope.has("stroke")));
+               !scope.node.first_child() &&
+               !(scope.has("fill") && (scope.has("line") || scope.has("stroke")));
     }
 
     void stroke(const std::string& geometry, const Stroke& line) {
@@ -342,8 +350,8 @@ private:
         if (scope.has("paint")) {
             const auto [base, shade] = baseAndShade(scope);
             write(R"({} fill="{}" stroke="none"/>)", geometry, shade);
-            lit = fmt::format(R"~({} fill="{}" stroke="none" transform="translate({} {})"/>)~", geometry, base,
-                              style.lightX, style.lightY);
+            lit = fmt::format(R"~({} fill="{}" stroke="none" transform="translate({} {})"/>)~", geometry,
+                              base, style.lightX, style.lightY);
         } else if (scope.has("flat")) {
             write(R"({} fill="{}" stroke="none"/>)", geometry, paintOf(scope.text("flat"), scope));
         } else if (scope.has("fill") || (!outlined && !scope.has("cord"))) {
@@ -412,8 +420,8 @@ private:
         }
         if (filled || width > 0) {
             write(R"({} fill="{}" fill-rule="{}" stroke="{}" stroke-width="{:.3g}"/>)", geometry,
-                  filled ? style.contour.paint : "none", scope.text("fill-rule", "nonzero"), style.contour.paint,
-                  width + 2 * style.contour.width);
+                  filled ? style.contour.paint : "none", scope.text("fill-rule", "nonzero"),
+                  style.contour.paint, width + 2 * style.contour.width);
         }
     }
 
@@ -450,7 +458,8 @@ private:
     void label(const Scope& scope, const Style& style) {
         const double size = scope.number("size", 24);
         const auto layer = [&](const std::string& paint) {
-            write(R"(<text font-size="{}" text-anchor="{}" {}>)", size, scope.text("anchor", "middle"), paint);
+            write(R"(<text font-size="{}" text-anchor="{}" {}>)", size, scope.text("anchor", "middle"),
+                  paint);
             mixedContent(scope, style);
             out_ += "</text>";
         };
@@ -465,7 +474,8 @@ private:
         std::erase_if(edges, [](const Stroke& edge) { return edge.width <= 0; });
         std::ranges::stable_sort(edges, std::greater(), &Stroke::width);
         if (style.pass == Style::Pass::Contour) {
-            return edgeLayer({(edges.empty() ? 0 : edges[0].width) + 2 * style.contour.width, style.contour.paint});
+            return edgeLayer(
+                {(edges.empty() ? 0 : edges[0].width) + 2 * style.contour.width, style.contour.paint});
         }
         if (style.pass == Style::Pass::Paint) {
             std::ranges::for_each(edges, edgeLayer);
@@ -522,7 +532,8 @@ private:
         const std::vector<double> step = steps ? scope.numbers("step", 2, 3) : std::vector<double>();
         std::vector<double> at(step.size(), 0);
         for (const Scope& round : scope.rounds()) {
-            transformed(steps ? placement(at) : Placement{}, style, [&](const Style& inner) { children(round, inner); });
+            transformed(steps ? placement(at) : Placement{}, style,
+                        [&](const Style& inner) { children(round, inner); });
             std::ranges::transform(at, step, at.begin(), std::plus());
         }
     }
@@ -549,11 +560,13 @@ private:
             const double scale = dice.between(scales.front(), scales.back());
             const bool flipped = dice.between(0, 1) < 0.5 && scope.number("flip", 0) != 0;
             spots.push_back({{x, y, turn, flipped ? -scale : scale, scale},
-                             static_cast<std::size_t>(dice.between(0, 1e6)), &round});
+                             static_cast<std::size_t>(dice.between(0, 1e6)),
+                             &round});
         }
         std::ranges::stable_sort(spots, {}, [](const Spot& spot) { return spot.at[1]; });
         for (const Spot& spot : spots) {
-            transformed(placement(spot.at), style, [&](const Style& inner) { oneChild(*spot.round, spot.child, inner); });
+            transformed(placement(spot.at), style,
+                        [&](const Style& inner) { oneChild(*spot.round, spot.child, inner); });
         }
     }
 

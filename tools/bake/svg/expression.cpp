@@ -18,13 +18,13 @@ namespace {
 /// A number, a text, or a text that reads as a number and keeps its spelling ("007").
 struct Value {
     std::optional<double> number;
-    std::optional<std::string> spelling;
+    std::string spelling; ///< Empty for a number that was worked out.
 
     Value(double value) : number(value) {}
     explicit Value(std::string_view text) : number(asNumber(text)), spelling(text) {}
 
-    std::string text() const { return spelling ? *spelling : formatNumber(*number); }
-    bool truth() const { return number ? *number != 0 : !spelling->empty(); }
+    std::string text() const { return number && spelling.empty() ? formatNumber(*number) : spelling; }
+    bool truth() const { return number ? *number != 0 : !spelling.empty(); }
 };
 
 struct Function {
@@ -71,11 +71,14 @@ public:
 private:
     using Level = Value (Evaluator::*)();
 
-    [[noreturn]] void fail(std::string_view why) const { throw BakeError(fmt::format("{} in {{{}}}", why, text_)); }
+    [[noreturn]] void fail(std::string_view why) const {
+        throw BakeError(fmt::format("{} in {{{}}}", why, text_));
+    }
 
     bool take(std::string_view token) {
         rest_ = trim(rest_);
-        const bool runsOn = isNameLetter(token[0]) && rest_.size() > token.size() && isNameLetter(rest_[token.size()]);
+        const bool runsOn =
+            isNameLetter(token[0]) && rest_.size() > token.size() && isNameLetter(rest_[token.size()]);
         if (!rest_.starts_with(token) || runsOn) {
             return false;
         }
@@ -137,7 +140,8 @@ private:
         Value left = sum();
         const auto order = [&]() -> std::partial_ordering {
             const Value right = sum();
-            return left.number && right.number ? *left.number <=> *right.number : left.text() <=> right.text();
+            return left.number && right.number ? *left.number <=> *right.number
+                                               : left.text() <=> right.text();
         };
         if (take("==")) {
             return order() == 0;
@@ -207,7 +211,8 @@ private:
             takeFirst(std::from_chars(rest_.data(), rest_.data() + rest_.size(), value).ptr - rest_.data());
             return value;
         }
-        const std::string_view name = takeFirst(std::ranges::find_if_not(rest_, isNameLetter) - rest_.begin());
+        const std::string_view name =
+            takeFirst(std::ranges::find_if_not(rest_, isNameLetter) - rest_.begin());
         if (name.empty()) {
             fail("a value is missing");
         }

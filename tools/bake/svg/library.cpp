@@ -17,7 +17,8 @@ std::string location(const Source& source, std::ptrdiff_t offset) {
 void indexIds(Source& source, pugi::xml_node parent) {
     for (const pugi::xml_node node : parent.children()) {
         if (const pugi::xml_attribute id = node.attribute("id")) {
-            (node.name() == std::string_view("color") ? source.colours : source.parts).emplace(id.value(), node);
+            (node.name() == std::string_view("color") ? source.colours : source.parts)
+                .emplace(id.value(), node);
         }
         indexIds(source, node);
     }
@@ -40,7 +41,8 @@ Library::Library(const std::filesystem::path& root, std::vector<std::string>& er
         source.path = file.lexically_relative(root).generic_string();
         source.folder = file.parent_path().lexically_relative(root / "art").generic_string();
         source.text = readFile(file);
-        if (const auto parsed = source.document.load_buffer(source.text.data(), source.text.size()); !parsed) {
+        if (const auto parsed = source.document.load_buffer(source.text.data(), source.text.size());
+            !parsed) {
             errors.push_back(fmt::format("{}: {}", location(source, parsed.offset), parsed.description()));
             sources_.pop_back();
             continue;

@@ -13,8 +13,9 @@ namespace {
 constexpr double kMostRounds = 100000;
 
 /// The attributes of an `each` that are not lists.
-const std::set<std::string_view> kNotLists = {"id",    "var",  "with", "default", "if",      "seed",   "show",
-                                              "delay", "loop", "span", "at",      "contour", "mirror", "folders"};
+const std::set<std::string_view> kNotLists = {"id",   "var",     "with",   "default", "if",
+                                              "seed", "show",    "delay",  "loop",    "span",
+                                              "at",   "contour", "mirror", "folders"};
 
 std::string_view unquoted(std::string_view text) {
     const bool quoted = text.size() >= 2 && text.front() == '\'' && text.back() == '\'';
@@ -147,8 +148,8 @@ std::vector<Scope> Scope::rounds() const {
                 items.emplace_back(unquoted(item));
             }
             if (items.size() != lists.front().second.size()) {
-                throw BakeError(fmt::format("the lists \"{}\" and \"{}\" differ in length", lists.front().first,
-                                            attribute.name()));
+                throw BakeError(fmt::format("the lists \"{}\" and \"{}\" differ in length",
+                                            lists.front().first, attribute.name()));
             }
             count = items.size();
         }

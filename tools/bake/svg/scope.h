@@ -48,7 +48,8 @@ struct Scope {
     pugi::xml_node part(std::string_view id) const;
 
     /// Calls `action`, and adds this element's file and line to an error that has none.
-    template <typename Action> auto located(const Action& action) const {
+    template <typename Action>
+    auto located(const Action& action) const {
         try {
             return action();
         } catch (const LocatedError&) {

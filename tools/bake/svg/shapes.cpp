@@ -11,7 +11,8 @@
 namespace iron::bake {
 namespace {
 
-const std::set<std::string_view> kPlainShapes = {"path", "rect", "circle", "ellipse", "line", "polygon", "polyline"};
+const std::set<std::string_view> kPlainShapes = {"path", "rect",    "circle",  "ellipse",
+                                                 "line", "polygon", "polyline"};
 const std::set<std::string_view> kPlainGeometry = {"d",  "x",  "y",  "width", "height", "r",  "rx",    "ry",
                                                    "cx", "cy", "x1", "y1",    "x2",     "y2", "points"};
 
@@ -23,7 +24,8 @@ std::string slivers(const Scope& scope) {
     }
     std::string path;
     for (std::size_t i = 0; i < n.size(); i += kEach) {
-        const double x1 = n[i], y1 = n[i + 1], x2 = n[i + 2], y2 = n[i + 3], bend = n[i + 4], width = n[i + 5];
+        const double x1 = n[i], y1 = n[i + 1], x2 = n[i + 2], y2 = n[i + 3], bend = n[i + 4],
+                     width = n[i + 5];
         const double length = std::max(1e-6, std::hypot(x2 - x1, y2 - y1));
         // A quadratic curve goes half the way to its control point.
         const auto control = [&](double offset) {
@@ -54,7 +56,9 @@ std::string star(const Scope& scope) {
 std::optional<std::string> shapeGeometry(const Scope& scope) {
     const std::string_view tag = scope.tag();
     if (tag == "p" || tag == "s" || tag == "star") {
-        return fmt::format("<path d=\"{}\"", tag == "p" ? escapeXml(scope.text("d")) : tag == "s" ? slivers(scope) : star(scope));
+        return fmt::format("<path d=\"{}\"", tag == "p"   ? escapeXml(scope.text("d"))
+                                             : tag == "s" ? slivers(scope)
+                                                          : star(scope));
     }
     if (tag == "e") {
         const std::vector<double> n = scope.numbers("c", 3, 4);
@@ -63,8 +67,8 @@ std::optional<std::string> shapeGeometry(const Scope& scope) {
     }
     if (tag == "r" || tag == "box") {
         const std::vector<double> n = scope.numbers("b", 4, 5);
-        return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}")", n[0], n[1], std::max(0.0, n[2]),
-                           std::max(0.0, n[3]), n.size() > 4 ? std::max(0.0, n[4]) : 0);
+        return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}")", n[0], n[1],
+                           std::max(0.0, n[2]), std::max(0.0, n[3]), n.size() > 4 ? std::max(0.0, n[4]) : 0);
     }
     if (!kPlainShapes.contains(tag)) {
         return std::nullopt;
