@@ -1,0 +1,46 @@
+#include "server/settings.h"
+
+#include "bench/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace iron::server {
+namespace {
+
+using testing::HasSubstr, testing::ThrowsMessage;
+
+TEST(Settings, AFolderStartsFromTheSampleAndKeepsItsEdits) {
+    const ScratchFolder folder;
+    const Settings sample = settingsOfFolder(folder.path());
+    EXPECT_THAT(sample.notice, HasSubstr(sample.giftCodes.at(0).code));
+    EXPECT_EQ(sample.startingTickets, 0);
+
+    std::ofstream(folder.path() / "server.json") << R"({"zoneCount": 9})";
+    EXPECT_EQ(settingsOfFolder(folder.path()).zoneCount, 9);
+}
+
+TEST(Settings, ABadSettingIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "not valid JSON"},
+        {"[]", "one JSON object"},
+        {R"({"zonecount": 2})", "zonecount"},
+        {R"({"zoneCount": 0})", "zoneCount"},
+        {R"({"startingTickets": 3000000000})", "startingTickets"},
+        {R"({"notice": ""})", "notice"},
+        {R"({"newestVersion": "two"})", "newestVersion"},
+        {R"({"downloadUrl": "file:///etc"})", "downloadUrl"},
+        {R"({"giftCodes": [{"code": "ABCDEFGHIJKL21"}]})", "ABCDEFGHIJKL21"},
+        {R"({"giftCodes": [{"code": "ABCDEFGHIJKL11", "sure": "1001:5"}]})", "sure"},
+        {R"({"giftCodes": [{"code": "ABCDEFGHIJKL11"}, {"code": "abcdefghijkl11"}]})", "twice"},
+        {R"({"barredAccounts": ["cao"]})", "barredAccounts"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_THAT([&] { parseSettings(bad.first); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
+    }
+}
+
+} // namespace
+} // namespace iron::server
