@@ -1,0 +1,79 @@
+#include "game/enemy/hit_feedback.h"
+
+#include "game/enemy/all_enemies.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/hud/head_base.h"
+#include "platform/ui.h"
+#include "tinderbox/tb_world.h"
+
+namespace iron {
+
+TextHp::TextHp(int damage)
+    : text_(add<TextField>(kWidth, 40, std::to_string(damage),
+                           TextStyle{.size = 30, .color = 0xFFFF00, .font = "numfont", .wrap = false})) {
+    type = "textformosterhp";
+    touchable = false;
+}
+
+void TextHp::update() {
+    constexpr double kGoneAlpha = 0.3;
+    const bool lingers = EnemyManager::Isnotdefense;
+    text_->y -= lingers ? 1 : 4;
+    if (--framesBeforeFading_ < 0)
+        text_->alpha -= lingers ? 0.02 : 0.04;
+    if (text_->alpha <= kGoneAlpha)
+        world->remove(*this, true);
+}
+
+HealthBar::HealthBar(std::string_view frameTexture, const Rect& fillArea, Color fillColor) {
+    touchable = false;
+    add<Image>(frameTexture);
+    redhp_ = add<Quad>(fillArea.width, fillArea.height, fillColor);
+    redhp_->moveTo({fillArea.x, fillArea.y});
+}
+
+MosterHp::MosterHp() : HealthBar("mosterhpbar0000", {2, 2, 49, 4}, 0xFF0000) {
+    type = "mosterhp";
+}
+
+void MosterHp::added() {
+    drawBehindHero(*this, 1);
+}
+
+BossHp::BossHp() : HealthBar("bosshpbar0000", {41, 10, 303, 15.5}, 0xCC0000) {
+    bossname = ui::label(*this, {.at = {92, -40},
+                                 .box = {210, 60},
+                                 .size = 30,
+                                 .color = 0xFFFFCC,
+                                 .vAlign = VAlign::Top,
+                                 .outline = 2.5,
+                                 .name = "bossname"});
+}
+
+void BossHp::added() {
+    const HeadBase& hud = HeadBase::getInstance();
+    moveTo({hud.x + (hud.width() - width()) / 2, hud.y + 30});
+    setFill(1);
+}
+
+Beattackeffect::Beattackeffect() : clip_(addChild(AllEnemies::getMovie("Beattackeffects"))) {
+    type = "beattackeffects";
+    touchable = false;
+    clip_->loop = false;
+}
+
+void Beattackeffect::added() {
+    clip_->start();
+    drawBehindHero(*this);
+}
+
+void Beattackeffect::update() {
+    if (clip_->isComplete())
+        world->remove(*this);
+}
+
+void Beattackeffect::removed() {
+    clip_->halt();
+}
+
+} // namespace iron

@@ -1,0 +1,80 @@
+#include "game/stage/level_manager.h"
+
+#include "game/assets/init_texture.h"
+#include "game/assets/sound_manager.h"
+#include "game/core/change_world.h"
+#include "game/core/consts.h"
+#include "game/pk/pk_back_fire.h"
+#include "game/stage/ground_block.h"
+#include "game/stage/loading_screen.h"
+#include "game/stage/stage_layout.h"
+#include "game/stage/story.h"
+#include "tinderbox/tb.h"
+
+namespace iron {
+namespace {
+
+constexpr Rect kVillageGround{-40, 545, 2000, 47};
+
+/// Shows the stage's strip, which the asset cache keeps for a retry.
+class StageBackdrop final : public TBEntity {
+public:
+    explicit StageBackdrop(const StageLayout& layout) : strip_(addChild(InitTexture::LevelBackground())) {
+        touchable = false;
+        moveTo({layout.backdrop.x, layout.backdrop.y - layout.lift()});
+        if (layout.scene == Consts::SCENE_PK) {
+            addFire({130, 180});
+            addFire({900, 180});
+        }
+    }
+
+    void removed() override { removeChild(*strip_); }
+
+private:
+    void addFire(Point at) {
+        const Ptr<Clip> fire = addChild(makePKBackFire());
+        fire->setSize({150, 60});
+        fire->moveTo(at);
+    }
+
+    Ptr<Container> strip_;
+};
+
+} // namespace
+
+void LevelManager::setScene(std::string_view scene) {
+    BaseWorld& world = *ChangeWorld::currentWorld;
+    if (scene == Consts::SCENE_LOADING) {
+        world.add(LoadingPanel::getInstance());
+    } else if (scene == Consts::SCENE_MENU) {
+        // WIRE(server): world.add(menuPanel::getInstance());
+        SoundManager::play("begin");
+    } else if (scene == Consts::SCENE_SELECTLEVEL) {
+        // WIRE(lead): world.add(SelectLevel::getInstance());
+        SoundManager::play("select");
+    } else if (scene == Consts::SCENE_LOSE) {
+        // The current world is the paused stage; the panel belongs to the overlay.
+        // WIRE(lead): TB::world().add(LosePanel::getInstance());
+        SoundManager::play("over");
+    } else if (scene == Consts::SCENE_VILLAGE) {
+        // WIRE(lead): world.add(make<VillagePanel>());
+        world.add(make<GroundBlock>(kVillageGround));
+        SoundManager::play("town");
+    } else if (const StageLayout* layout = findStage(&StageLayout::scene, scene)) {
+        buildStage(*layout);
+    }
+}
+
+void LevelManager::buildStage(const StageLayout& layout) {
+    BaseWorld& world = *ChangeWorld::currentWorld;
+    backtexture = InitTexture::LevelLongShottexture();
+    world.add(make<StageBackdrop>(layout));
+    for (Rect block : layout.blocks) {
+        block.y -= layout.lift();
+        world.add(make<GroundBlock>(block));
+    }
+    world.add(make<Story>(layout));
+    SoundManager::play(layout.music);
+}
+
+} // namespace iron
