@@ -32,11 +32,12 @@ public:
     void markScrolled(int touchId);
 
     /// The text input that has the keys, as long as it is to be seen.
-    TextInput* focus() const;
+    TextInput* focus();
     void setFocus(TextInput* input);
 
 private:
-    void dispatch(Touch touch);
+    void dispatch(const TouchEvent& event);
+    static void reportLost(const Touch& touch);
 
     std::vector<Touch> touches_;
     std::weak_ptr<TextInput> focus_;

@@ -18,6 +18,7 @@ class Texture {
 public:
     /// Null unless the bytes are a whole PNG image.
     static Ptr<Texture> decode(std::string_view bytes, double density = 1);
+    static Ptr<Texture> whole(Ptr<Bitmap> bitmap, double density, std::string name = {});
     /// What stands in for a picture that is missing: magenta, so that nobody overlooks it.
     static Ptr<Texture> placeholder();
 
@@ -35,6 +36,7 @@ public:
     Ptr<Texture> pixelRegion(const Rect& area, std::string name = {}) const;
 
     Bitmap& bitmap() const { return *bitmap_; }
+    const Ptr<Bitmap>& sharedBitmap() const { return bitmap_; }
     const Rect& pixels() const { return pixels_; }
     /// Where the stored pixels lie within the texture, in design units; the rest was trimmed as transparent.
     Rect paintedArea() const;

@@ -33,6 +33,8 @@ public:
     /// Entities still queued for adding stay.
     void removeAll(bool dispose = false);
     const Entities& getType(std::string_view type) const;
+    /// Type by type, in the order of their updates.
+    Entities allEntities() const;
     void processRemoveList();
 
     virtual void begin() {}
