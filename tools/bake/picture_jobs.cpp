@@ -44,7 +44,8 @@ Outputs bakeAtlas(const std::string& stem, const std::vector<Drawing>& drawings,
 
 std::vector<std::string> tileNames(const Scope& strip) {
     const double width = strip.numbers("size", 2, 2)[0];
-    const long count = std::lround(std::ceil(width / std::max(1.0, strip.number("tile", width))));
+    const double most = std::ceil(width / std::max(1.0, strip.number("tile", width)));
+    const long count = std::lround(std::min(most, strip.number("tiles", most)));
     const std::string listed = strip.text("names");
     const std::vector<std::string_view> given = split(listed);
     std::vector<std::string> names(given.begin(), given.end());
@@ -63,7 +64,9 @@ Outputs bakeStrip(const std::string& folder, const Drawing& strip, const std::ve
                   const Cache& cache) {
     const Bitmap whole = strip.bake(cache).front().whole();
     const double tile = strip.scope.number("tile", strip.width);
-    const auto edge = [&](std::size_t i) { return std::min(whole.width, toPixels(tile * i, strip.density)); };
+    const auto edge = [&](std::size_t i) {
+        return i == names.size() ? whole.width : toPixels(tile * i, strip.density);
+    };
     Outputs tiles(names.size());
     parallelFor(tiles.size(), [&](std::size_t i) {
         tiles[i] = {pngPath(folder + '/' + names[i], strip.density),

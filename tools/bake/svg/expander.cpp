@@ -27,7 +27,7 @@ const Names kGroupAttributes = {"of",   "href",  "xlink:href", "x",    "y",     
                                 "area", "scale", "rotate",     "flip", "every", "size", "edge", "anchor"};
 const Names kShorthands = {"id",   "at",    "transform", "mirror", "contour", "blur",  "glow",
                            "if",   "with",  "default",   "seed",   "show",    "delay", "loop",
-                           "span", "paint", "flat",      "line",   "light",   "cord"};
+                           "span", "paint", "flat",      "line",   "light",   "cord",  "stage"};
 const Names kColourAttributes = {"fill", "stroke", "stop-color", "flood-color", "lighting-color"};
 /// Plain SVG that is passed on as it is, besides the filter primitives ("fe...").
 const Names kPlainElements = {"text", "tspan", "stop", "svg", "a"};

@@ -33,6 +33,11 @@ pugi::xml_node lookUp(const Source::Index& index, std::string_view id) {
 
 Library::Library(const std::filesystem::path& root, std::vector<std::string>& errors) {
     std::string common = bakerBuild();
+    if (const std::filesystem::path table = root / "data/stages.xml"; std::filesystem::exists(table)) {
+        const std::string text = readFile(table);
+        stages_.load_buffer(text.data(), text.size());
+        common = digest({common, text});
+    }
     for (const std::filesystem::path& file : filesBelow(root / "art")) {
         if (file.extension() != ".svg") {
             continue;
@@ -76,6 +81,14 @@ pugi::xml_node Library::find(Source::Index Source::*index, std::string_view id, 
         throw BakeError(fmt::format("\"{}\" is both {} and {}", id, locate(rival), locate(found)));
     }
     return found;
+}
+
+pugi::xml_node Library::stage(const std::string& key) const {
+    const pugi::xml_node row = stages_.document_element().find_child_by_attribute("key", key.c_str());
+    if (!row) {
+        throw BakeError(fmt::format("no stage \"{}\"", key));
+    }
+    return row;
 }
 
 std::string Library::locate(pugi::xml_node node) const {

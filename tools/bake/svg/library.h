@@ -36,12 +36,16 @@ public:
     pugi::xml_node find(Source::Index Source::*index, std::string_view id, const Source& baked,
                         pugi::xml_node user) const;
 
+    /// The row of data/stages.xml with that key, which must exist.
+    pugi::xml_node stage(const std::string& key) const;
+
     /// "art/hud/bars.svg:12"
     std::string locate(pugi::xml_node node) const;
 
 private:
     std::deque<Source> sources_;
     std::vector<const Source*> shared_;
+    pugi::xml_document stages_;
 };
 
 } // namespace iron::bake

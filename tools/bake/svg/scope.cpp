@@ -1,5 +1,6 @@
 #include "bake/svg/scope.h"
 
+#include "bake/svg/stage_layouts.h"
 #include "bake/svg/text.h"
 
 #include <fmt/format.h>
@@ -111,6 +112,9 @@ std::optional<Scope> Scope::enter(pugi::xml_node element, std::size_t place) con
     const bool shown = inner.located([&] {
         if (inner.has("seed")) {
             inner.dice = Dice().fork(inner.text("seed"));
+        }
+        if (inner.has("stage")) {
+            bindStageLayout(library->stage(inner.text("stage")), inner.variables);
         }
         inner.bind("default", false);
         if (!inner.applyTiming()) {
