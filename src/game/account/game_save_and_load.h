@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/net/answers.h"
+#include "platform/signal.h"
 #include "wire/value.h"
 
 #include <array>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,12 @@ inline constexpr std::array<std::string_view, 4> kSaveSlots{"save1", "save2", "s
 
 /// The save manager: the account's save object, and the local copy of the ticket balance, which only the
 /// game server changes.
-class GameSaveAndLoad {
+class GameSaveAndLoad : private Owner {
 public:
     /// Told once whether the server confirmed the change, and only the caller that asked for it. The answer
     /// can come after a screen has closed, so hold what it touches weakly. It is not told at all once
     /// another account has logged in.
-    using TicketAnswer = std::function<void(bool confirmed)>;
+    using OnTickets = std::function<void(bool confirmed)>;
 
     static GameSaveAndLoad& getInstance();
 
@@ -40,14 +41,17 @@ public:
     [[nodiscard]] bool gameLoad(std::string_view slotKey);
     /// Whether a save is still on its way; the application waits a moment for it before it exits.
     [[nodiscard]] bool isSaving() const { return commitInFlight_; }
+    /// Runs `call` once no save is on its way: at once if none is. Ending the login and reading the save
+    /// back must both wait for this.
+    void afterSaves(const Owner& owner, std::function<void()> call);
 
     [[nodiscard]] int ticket() const { return ticket_; }
     void setTicket(int balance);
     /// Asks the server for the balance, behind the wait spinner.
     void Gettictets();
     /// Ask the server to add or to take tickets, behind the wait spinner. A refusal shows its own message.
-    void TicketsCommit(int amount, TicketAnswer onAnswer = {});
-    void TicketsMinus(int amount, TicketAnswer onAnswer = {});
+    void TicketsCommit(int amount, OnTickets onAnswer = {});
+    void TicketsMinus(int amount, OnTickets onAnswer = {});
 
     /// Records a usage-analytics event.
     static void statistic(const std::string& eventId, const std::string& label);
@@ -64,8 +68,9 @@ private:
     int characterNumber(std::string_view slotKey);
     void queue(Commit commit);
     void sendNextCommit();
-    void changeTickets(int change, TicketAnswer onAnswer);
+    Reply<TicketAnswer> ticketReply(int change, const char* refusal, OnTickets onAnswer);
 
+    Signal<> savesEnded_;
     int ticket_ = 0;
     bool commitInFlight_ = false;
     std::deque<Commit> waiting_; ///< At most one for each account and zone.

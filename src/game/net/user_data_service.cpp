@@ -81,8 +81,14 @@ void UserDataService::ToQueryUserData(const std::string& uid, Reply<UserDataAnsw
 
 void UserDataService::ToCommitUserData(const std::string& uid, const std::string& uname,
                                        const std::string& saveText, Reply<CommitAnswer> reply) {
+    ToCommitUserDataIn(platform_, uid, uname, saveText, std::move(reply));
+}
+
+void UserDataService::ToCommitUserDataIn(const std::string& platform, const std::string& uid,
+                                         const std::string& uname, const std::string& saveText,
+                                         Reply<CommitAnswer> reply) {
     BaseBusiness::post("commituserdatav2",
-                       {{"Platform", platform_}, {"Id", uid}, {"Data", saveText}, {"Name", uname}})
+                       {{"Platform", platform}, {"Id", uid}, {"Data", saveText}, {"Name", uname}})
         .Communicate(objectOf<readCommit>, getInstance().COMMIT_USERDATA_SUCCESS, std::move(reply));
 }
 

@@ -37,6 +37,10 @@ public:
     static void ToQueryUserData(const std::string& uid, Reply<UserDataAnswer> reply = {});
     static void ToCommitUserData(const std::string& uid, const std::string& uname,
                                  const std::string& saveText, Reply<CommitAnswer> reply = {});
+    /// The same for the zone of `platform`, which need no longer be the chosen one.
+    static void ToCommitUserDataIn(const std::string& platform, const std::string& uid,
+                                   const std::string& uname, const std::string& saveText,
+                                   Reply<CommitAnswer> reply = {});
 
     static void ToQueryTicket(const std::string& uid, Reply<TicketAnswer> reply = {});
     static void ToAddTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply = {});
