@@ -123,7 +123,7 @@ Packing pack(const std::vector<Sprite>& sprites, int maxSide) {
 }
 
 std::string pngPath(const std::string& stem, double density) {
-    return density == 1 ? stem + ".png" : fmt::format("{}@{}x.png", stem, density);
+    return density == 1 ? stem + ".png" : fmt::format("{}@{}x.png", stem, formatNumber(density));
 }
 
 Outputs atlasFiles(const std::string& stem, double density, const std::vector<std::string>& names,
@@ -138,7 +138,7 @@ Outputs atlasFiles(const std::string& stem, double density, const std::vector<st
                 xml += subTexture(names[i], sprites[i], packing.places[i].area);
             }
         }
-        const std::string pageStem = page == 0 ? stem : fmt::format("{}-{}", stem, page + 1);
+        const std::string pageStem = page == 0 ? stem : fmt::format("{}~{}", stem, page + 1);
         files[2 * page] = {pngPath(pageStem, density), encodePng(packing.pages[page])};
         files[2 * page + 1] = {pageStem + ".xml", xml + "</TextureAtlas>\n"};
     });

@@ -58,6 +58,14 @@ int toPixels(double units, double density) {
     return static_cast<int>(std::lround(std::clamp(units * density, -1e6, 1e6)));
 }
 
+PixelRect paintedBounds(const std::vector<Sprite>& sprites) {
+    PixelRect painted;
+    for (const Sprite& sprite : sprites) {
+        painted = painted.united(sprite.painted());
+    }
+    return painted;
+}
+
 std::string outputFolder(std::string_view folder) {
     const bool embedded = folder == "embedded" || folder.starts_with("embedded/");
     return fmt::format("{}{}", embedded ? "" : "assets/newtexture/", folder);
@@ -115,10 +123,15 @@ Drawing::Drawing(const Declaration& declaration, std::string_view fallbackName)
         originY = origin[1];
     }
     scale = scope.number("scale", 1);
-    frames = static_cast<int>(std::clamp(scope.number("frames", 1), 0.0, kMostFrames));
-    if (name.empty() || frames < 1 || toPixels(std::min(width, height), density) < 1) {
-        throw BakeError(fmt::format("<{}> needs a name, a size and at least one frame", scope.tag()));
+    readTiming();
+    if (name.empty() || toPixels(std::min(width, height), density) < 1) {
+        throw BakeError(fmt::format("<{}> needs a name and a size", scope.tag()));
     }
+}
+
+void Drawing::readTiming() {
+    frames = static_cast<int>(std::clamp(scope.number("frames", 1), 1.0, kMostFrames));
+    every = static_cast<int>(std::clamp(scope.number("every", 1), 1.0, kMostFrames));
 }
 
 void Drawing::named(const std::function<void()>& action) const {
@@ -134,11 +147,19 @@ std::string Drawing::svg(int frame, double pixelsPerUnit, bool showBoxes) const 
     now.variables.set("width", width);
     now.variables.set("height", height);
     now.variables.set("frames", frames);
-    now.setTime({static_cast<double>(frame), static_cast<double>(frames)});
-    return expand(
-        now, {toPixels(width, pixelsPerUnit), toPixels(height, pixelsPerUnit),
-              fmt::format("scale({}) translate({} {}) scale({})", pixelsPerUnit, originX, originY, scale),
-              showBoxes});
+    now.setTime({static_cast<double>(frame - frame % every), static_cast<double>(frames)});
+    Canvas canvas{toPixels(width, pixelsPerUnit), toPixels(height, pixelsPerUnit),
+                  fmt::format("scale({}) translate({} {}) scale({} {})", pixelsPerUnit, originX, originY,
+                              mirrored ? -scale : scale, scale),
+                  showBoxes};
+    for (std::size_t i = 0; showBoxes && i < guides.size(); ++i) {
+        const Area& box = guides[i];
+        canvas.overlay +=
+            fmt::format(R"~(<rect transform="scale({})" x="{}" y="{}" width="{}" height="{}" )~"
+                        R"(fill="none" stroke="{}" stroke-width="1"/>)",
+                        pixelsPerUnit, box.x, box.y, box.width, box.height, i == 0 ? "#0f08" : "#f00");
+    }
+    return expand(now, canvas);
 }
 
 std::vector<Sprite> Drawing::bake(const Cache& cache) const {
@@ -159,10 +180,7 @@ std::vector<Sprite> Drawing::bake(const Cache& cache) const {
 }
 
 void Drawing::checkRules(const std::vector<Sprite>& sprites) const {
-    PixelRect painted;
-    for (const Sprite& sprite : sprites) {
-        painted = painted.united(sprite.painted());
-    }
+    const PixelRect painted = paintedBounds(sprites);
     Scope facts = scope;
     std::string known;
     const std::pair<const char*, double> measures[] = {{"width", width},
@@ -189,12 +207,16 @@ bool Drawing::isWantedBy(const SheetRequest& request) const {
     return (name + '\n' + scope.source->path).find(request.filter) != std::string::npos;
 }
 
-SheetRow Drawing::sheetRow(double zoom) const {
-    const double pixelsPerUnit = zoom > 0 ? zoom : density;
-    SheetRow row{frames > 1 ? fmt::format("{} ({})", name, frames) : name, std::vector<Bitmap>(frames)};
+SheetRow Drawing::sheetRow(const SheetRequest& request) const {
+ const int pictures = (frames + every - 1) / every;
+ const int shown = request.frames > 0 ? std::min(request.frames, pictures) : pictures;
+    const double pixelsPerUnit = request.zoom > 0 ? request.zoom : density;
+    SheetRow row{frames > 1 ? fmt::format("{} ({})", name, frames) : name,
+                 std::vector<Bitmap>(shown)};
     named([&] {
-        parallelFor(row.cells.size(), [&](std::size_t frame) {
-            row.cells[frame] = renderSvg(svg(static_cast<int>(frame), pixelsPerUnit, true),
+        parallelFor(row.cells.size(), [&](std::size_t cell) {
+ const int frame = static_cast<int>(2 * cell + 1) * pictures / (2 * shown) * every;
+ row.cells[cell] = renderSvg(svg(frame, pixelsPerUnit, true),
                                          std::max(1, toPixels(width, pixelsPerUnit)),
                                          std::max(1, toPixels(height, pixelsPerUnit)));
         });

@@ -21,6 +21,10 @@ Declaration rootOf(const Library& library, const Source& source);
 /// Where the files made from `art/<folder>` go.
 std::string outputFolder(std::string_view folder);
 
+struct Area {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
 /// A picture, or the frames of a clip, ready to be drawn.
 struct Drawing {
     /// Reads `name`, `size`, `origin`, `scale` and `frames`.
@@ -31,12 +35,18 @@ struct Drawing {
     std::string name;
     double width = 0, height = 0, density = 1;
     double originX = 0, originY = 0, scale = 1;
+    bool mirrored = false; ///< About the origin.
     int frames = 1;
+    int every = 1;            ///< How many frames each picture is held for.
+    std::vector<Area> guides; ///< Boxes for the contact sheet, from the top left corner.
+
+    /// Reads `frames` and `every`.
+    void readTiming();
 
     /// Every frame, trimmed. Fails if a `rule` is broken; errors name the file and the picture.
     std::vector<Sprite> bake(const Cache& cache) const;
     /// The frames with their boxes, cut to what any of them paints.
-    SheetRow sheetRow(double zoom) const;
+    SheetRow sheetRow(const SheetRequest& request) const;
     bool isWantedBy(const SheetRequest& request) const;
 
 private:
@@ -44,6 +54,8 @@ private:
     void checkRules(const std::vector<Sprite>& sprites) const;
     void named(const std::function<void()>& action) const;
 };
+
+PixelRect paintedBounds(const std::vector<Sprite>& sprites);
 
 int toPixels(double units, double density);
 

@@ -51,14 +51,15 @@ int main(int argc, char** argv) {
     fs::path source = ".";
     BakeOptions options{.out = "build/baked"};
     std::vector<std::string> sheet;
-    double zoom = 0;
+    SheetRequest request;
     app.add_option("--source", source, "The project's folder")->check(CLI::ExistingDirectory);
     app.add_option("--out", options.out, "Where the baked files go (default: build/baked)");
     app.add_option("--only", options.only, "Only the jobs with this in their output or source path");
     app.add_option("--sheet", sheet, "Draw a contact sheet instead of baking")
         ->expected(2)
         ->type_name("NAME FILE");
-    app.add_option("--zoom", zoom, "Pixels per design unit on the sheet")->check(CLI::Range(0.01, 16.0));
+    app.add_option("--zoom", request.zoom, "Pixels per design unit on the sheet")->check(CLI::Range(0.01, 16.0));
+    app.add_option("--frames", request.frames, "The most frames of one clip on the sheet");
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -66,8 +67,9 @@ int main(int argc, char** argv) {
         if (sheet.empty()) {
             return bakeAll(plan, options);
         }
+        request.filter = sheet[0];
         const int status = showErrors(plan.errors);
-        writeFile(fs::absolute(sheet[1]), encodePng(contactSheet(plan, sheet[0], zoom)));
+        writeFile(fs::absolute(sheet[1]), encodePng(contactSheet(plan, request)));
         return status;
     } catch (const std::exception& error) {
         return showErrors({error.what()});

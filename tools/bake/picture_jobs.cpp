@@ -1,6 +1,7 @@
 #include "bake/picture_jobs.h"
 
 #include "bake/atlas.h"
+#include "bake/figure.h"
 #include "bake/font.h"
 #include "bake/parallel.h"
 #include "bake/svg/text.h"
@@ -111,6 +112,8 @@ public:
                 addStrip(declaration, folder);
             } else if (tag == "atlas") {
                 feedAtlas(declaration, folder);
+            } else if (tag == "figure") {
+                addFigure(declaration, folder);
             } else if (tag == "font") {
                 addFont(declaration, folder);
             } else if (tag == "document") {
@@ -149,7 +152,7 @@ private:
             std::vector<SheetRow> rows(drawings.size());
             parallelFor(rows.size(), [&](std::size_t i) {
                 if (drawings[i].isWantedBy(request)) {
-                    rows[i] = drawings[i].sheetRow(request.zoom);
+                    rows[i] = drawings[i].sheetRow(request);
                 }
             });
             std::erase_if(rows, [](const SheetRow& row) { return row.cells.empty(); });
@@ -182,6 +185,16 @@ private:
                 inner.density = fed == atlases_.end() ? atlas.density : fed->second.front().density;
                 Drawing drawing(inner);
                 atlases_[stem].push_back(std::move(drawing));
+            }
+        });
+    }
+
+    void addFigure(const Declaration& figure, const std::string& folder) {
+        figure.forEachInside([&](const Declaration& inner) {
+            if (inner.scope.tag() == "move") {
+                const Move move(figure, inner);
+                const std::string stem = folder + '/' + move.drawing().name;
+                addJob(stem, {move.drawing()}, [=](const Cache& cache) { return move.bake(stem, cache); });
             }
         });
     }

@@ -20,14 +20,14 @@ constexpr int kDeepestNesting = 200;
 
 /// Elements that are drawn only where something refers to them, or never.
 const Names kUndrawn = {"defs",   "pattern", "linearGradient", "radialGradient", "filter", "mask", "clipPath",
-                        "marker", "symbol",  "color",          "rule",           "title",  "desc"};
+                        "marker", "symbol",  "color",          "rule",           "title",  "desc", "motion"};
 /// Elements whose own attributes are instructions to the baker.
 const Names kGroups = {"g", "u", "use", "symbol", "slot", "repeat", "each", "scatter", "swap", "label"};
 const Names kGroupAttributes = {"of",   "href",  "xlink:href", "x",    "y",     "n",    "step", "var",
                                 "area", "scale", "rotate",     "flip", "every", "size", "edge", "anchor"};
-const Names kShorthands = {"id",   "at",    "transform", "mirror", "contour", "blur",  "glow",
-                           "if",   "with",  "default",   "seed",   "show",    "delay", "loop",
-                           "span", "paint", "flat",      "line",   "light",   "cord",  "stage"};
+const Names kShorthands = {"id",   "at",      "transform", "mirror", "contour", "blur",  "glow", "if",
+                           "with", "default", "seed",      "show",   "delay",   "loop",  "span", "paint",
+                           "flat", "line",    "light",     "cord",   "stage",   "motion"};
 const Names kColourAttributes = {"fill", "stroke", "stop-color", "flood-color", "lighting-color"};
 /// Plain SVG that is passed on as it is, besides the filter primitives ("fe...").
 const Names kPlainElements = {"text", "tspan", "stop", "svg", "a"};
@@ -103,8 +103,9 @@ public:
         return fmt::format(
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" stroke-width="{}" )"
             R"(stroke-linejoin="round" stroke-linecap="round" font-family="LXGW WenKai" )"
-            R"(font-weight="bold"><defs>{}</defs><g transform="{}">{}</g></svg>)",
-            canvas.width, canvas.height, kStrokeWidth, definitions_.text(), canvas.transform, out_);
+            R"(font-weight="bold"><defs>{}</defs><g transform="{}">{}</g>{}</svg>)",
+            canvas.width, canvas.height, kStrokeWidth, definitions_.text(), canvas.transform, out_,
+            canvas.overlay);
     }
 
 private:

@@ -8,6 +8,7 @@ struct Canvas {
     int width = 0, height = 0; ///< In pixels.
     std::string transform;     ///< From the drawing's units to pixels.
     bool showBoxes = false;
+    std::string overlay; ///< Plain SVG, in pixels, to lay over the drawing.
 };
 
 /// A plain SVG document of the element's children, with every shorthand spelled out.

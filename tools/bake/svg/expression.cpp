@@ -38,6 +38,8 @@ const std::map<std::string_view, Function> kFunctions = {
     {"sin", {1, [](const double* a) { return std::sin(a[0] * kDegree); }}},
     {"cos", {1, [](const double* a) { return std::cos(a[0] * kDegree); }}},
     {"atan", {2, [](const double* a) { return std::atan2(a[0], a[1]) / kDegree; }}},
+    {"acos", {1, [](const double* a) { return std::acos(std::clamp(a[0], -1.0, 1.0)) / kDegree; }}},
+    {"hypot", {2, [](const double* a) { return std::hypot(a[0], a[1]); }}},
     {"abs", {1, [](const double* a) { return std::abs(a[0]); }}},
     {"floor", {1, [](const double* a) { return std::floor(a[0]); }}},
     {"ceil", {1, [](const double* a) { return std::ceil(a[0]); }}},

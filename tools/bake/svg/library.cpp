@@ -17,8 +17,11 @@ std::string location(const Source& source, std::ptrdiff_t offset) {
 void indexIds(Source& source, pugi::xml_node parent) {
     for (const pugi::xml_node node : parent.children()) {
         if (const pugi::xml_attribute id = node.attribute("id")) {
-            (node.name() == std::string_view("color") ? source.colours : source.parts)
-                .emplace(id.value(), node);
+            const std::string_view tag = node.name();
+            Source::Index& index = tag == "color"    ? source.colours
+                                   : tag == "motion" ? source.motions
+                                                     : source.parts;
+            index.emplace(id.value(), node);
         }
         indexIds(source, node);
     }

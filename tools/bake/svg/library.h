@@ -19,7 +19,7 @@ struct Source {
     std::string text;
     std::string fingerprint; ///< Of this file, the shared parts and the baker.
     pugi::xml_document document;
-    Index parts, colours;
+    Index parts, colours, motions;
 
     bool isShared() const { return folder == "lib" || folder.starts_with("lib/"); }
 };

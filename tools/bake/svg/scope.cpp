@@ -1,5 +1,6 @@
 #include "bake/svg/scope.h"
 
+#include "bake/svg/motion.h"
 #include "bake/svg/stage_layouts.h"
 #include "bake/svg/text.h"
 
@@ -119,6 +120,9 @@ std::optional<Scope> Scope::enter(pugi::xml_node element, std::size_t place) con
         inner.bind("default", false);
         if (!inner.applyTiming()) {
             return false;
+        }
+        if (inner.has("motion") && inner.tag() != "trail") {
+            applyMotion(inner.text("motion"), inner);
         }
         inner.bind("with", true);
         return !inner.has("if") || holds(inner.text("if"), inner.variables, inner.dice);

@@ -1,5 +1,6 @@
 #include "bake/svg/shapes.h"
 
+#include "bake/svg/motion.h"
 #include "bake/svg/text.h"
 
 #include <fmt/format.h>
@@ -51,6 +52,24 @@ std::string star(const Scope& scope) {
     return path + 'Z';
 }
 
+/// The crescent that a moving edge has swept in the last few frames, thinning towards its old end.
+std::string trail(const Scope& scope) {
+    constexpr int kSteps = 14;
+    const double length = scope.number("over", 2);
+    std::string outer, inner;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double age = static_cast<double>(step) / kSteps;
+        Scope then = scope;
+        then.setTime({std::max(0.0, scope.time.frame - age * length), scope.time.frames});
+        applyMotion(scope.text("motion"), then);
+        const std::vector<double> edge = then.numbers("edge", 4, 4);
+        outer += fmt::format("{}{:.1f},{:.1f}", step == 0 ? 'M' : 'L', edge[2], edge[3]);
+        inner.insert(0, fmt::format("L{:.1f},{:.1f}", std::lerp(edge[0], edge[2], age),
+                                    std::lerp(edge[1], edge[3], age)));
+    }
+    return outer + inner + 'Z';
+}
+
 } // namespace
 
 std::optional<std::string> shapeGeometry(const Scope& scope) {
@@ -59,6 +78,9 @@ std::optional<std::string> shapeGeometry(const Scope& scope) {
         return fmt::format("<path d=\"{}\"", tag == "p"   ? escapeXml(scope.text("d"))
                                              : tag == "s" ? slivers(scope)
                                                           : star(scope));
+    }
+    if (tag == "trail") {
+        return fmt::format("<path d=\"{}\"", trail(scope));
     }
     if (tag == "e") {
         const std::vector<double> n = scope.numbers("c", 3, 4);
@@ -83,7 +105,8 @@ std::optional<std::string> shapeGeometry(const Scope& scope) {
 }
 
 bool isGeometry(std::string_view attribute) {
-    return attribute == "c" || attribute == "b" || kPlainGeometry.contains(attribute);
+    return attribute == "c" || attribute == "b" || attribute == "edge" || attribute == "over" ||
+           kPlainGeometry.contains(attribute);
 }
 
 } // namespace iron::bake
