@@ -208,17 +208,16 @@ bool Drawing::isWantedBy(const SheetRequest& request) const {
 }
 
 SheetRow Drawing::sheetRow(const SheetRequest& request) const {
- const int pictures = (frames + every - 1) / every;
- const int shown = request.frames > 0 ? std::min(request.frames, pictures) : pictures;
+    const int pictures = (frames + every - 1) / every;
+    const int shown = request.frames > 0 ? std::min(request.frames, pictures) : pictures;
     const double pixelsPerUnit = request.zoom > 0 ? request.zoom : density;
-    SheetRow row{frames > 1 ? fmt::format("{} ({})", name, frames) : name,
-                 std::vector<Bitmap>(shown)};
+    SheetRow row{frames > 1 ? fmt::format("{} ({})", name, frames) : name, std::vector<Bitmap>(shown)};
     named([&] {
         parallelFor(row.cells.size(), [&](std::size_t cell) {
- const int frame = static_cast<int>(2 * cell + 1) * pictures / (2 * shown) * every;
- row.cells[cell] = renderSvg(svg(frame, pixelsPerUnit, true),
-                                         std::max(1, toPixels(width, pixelsPerUnit)),
-                                         std::max(1, toPixels(height, pixelsPerUnit)));
+            const int frame = static_cast<int>(2 * cell + 1) * pictures / (2 * shown) * every;
+            row.cells[cell] =
+                renderSvg(svg(frame, pixelsPerUnit, true), std::max(1, toPixels(width, pixelsPerUnit)),
+                          std::max(1, toPixels(height, pixelsPerUnit)));
         });
     });
     PixelRect painted;

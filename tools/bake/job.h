@@ -20,7 +20,7 @@ struct SheetRequest {
     /// Empty when the whole job is wanted; otherwise only the rows with this in their name or source are.
     std::string filter;
     double zoom = 0; ///< Pixels per design unit; 0 for the density that is baked.
-    int frames = 0; ///< The most frames to show of one clip, evenly spread; 0 for all.
+    int frames = 0;  ///< The most frames to show of one clip, evenly spread; 0 for all.
 };
 
 /// One piece of the bake. Jobs run at the same time as one another, and fail by throwing.

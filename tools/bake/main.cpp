@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     app.add_option("--sheet", sheet, "Draw a contact sheet instead of baking")
         ->expected(2)
         ->type_name("NAME FILE");
-    app.add_option("--zoom", request.zoom, "Pixels per design unit on the sheet")->check(CLI::Range(0.01, 16.0));
+    app.add_option("--zoom", request.zoom, "Pixels per design unit on the sheet")
+        ->check(CLI::Range(0.01, 16.0));
     app.add_option("--frames", request.frames, "The most frames of one clip on the sheet");
     CLI11_PARSE(app, argc, argv);
 

@@ -76,7 +76,7 @@ Bitmap layOut(const std::vector<SheetRow>& rows) {
 } // namespace
 
 Bitmap contactSheet(const Plan& plan, const SheetRequest& request) {
- const std::string& name = request.filter;
+    const std::string& name = request.filter;
     const auto matches = [&](const Job& job) {
         return job.sheet && (job.name + '\n' + job.source).find(name) != std::string::npos;
     };
@@ -85,7 +85,8 @@ Bitmap contactSheet(const Plan& plan, const SheetRequest& request) {
     for (const Job& job : plan.jobs) {
         if (wholeJobs ? matches(job) : job.sheet != nullptr) {
             const bool wholeJob = wholeJobs && job.name.find(name) != std::string::npos;
-            std::ranges::move(job.sheet({wholeJob ? "" : name, request.zoom, request.frames}), std::back_inserter(rows));
+            std::ranges::move(job.sheet({wholeJob ? "" : name, request.zoom, request.frames}),
+                              std::back_inserter(rows));
         }
     }
     if (rows.empty()) {
