@@ -91,13 +91,17 @@ const Node* EnemyManager::part(std::string_view partName) const {
 
 Ptr<Clip> EnemyManager::addPose(const Pose& pose) {
     const std::string atlas = fmt::format("{}{}", kind_.family, pose.action);
-    auto clip = addChild(AllEnemies::getMovie(atlas));
+    auto clip = AllEnemies::getMovie(atlas);
     clip->moveTo(placement_ == Placement::ByArt ? AllEnemies::offsetOf(atlas) : pose.at);
-    clip->visible = false;
-    clip->loop = pose.playback != Playback::Once;
-    if (pose.playback == Playback::Still)
-        clip->fps = 0;
+    addHidden(clip, pose.playback);
     return clip;
+}
+
+void EnemyManager::addHidden(const Ptr<Clip>& clip, Playback playback) {
+    addChild(clip)->visible = false;
+    clip->loop = playback != Playback::Once;
+    if (playback == Playback::Still)
+        clip->fps = 0;
 }
 
 void EnemyManager::showClip(const Ptr<Clip>& clip) {

@@ -123,6 +123,7 @@ protected:
 
     /// Adds a hidden clip of this enemy's family.
     Ptr<Clip> addPose(const Pose& pose);
+    void addHidden(const Ptr<Clip>& clip, Playback playback);
     /// Makes that clip the body, from its first frame.
     void showClip(const Ptr<Clip>& clip);
     [[nodiscard]] const Clip& currentClip() const { return *currentClip_; }
