@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/button.h"
 #include "tinderbox/tb_entity.h"
 
 namespace iron {
@@ -14,6 +15,12 @@ public:
 
     void added() override;
     void destroy() override {}
+
+protected:
+    /// `held` is set while a touch that began on `control` lasts; `click`, if any, when it begins.
+    void bind(Node& control, bool& held, bool* click = nullptr);
+    /// A button showing the first picture of that prefix in the pads' atlas.
+    static Ptr<Button> addButton(Container& parent, std::string_view prefix, Point at);
 };
 
 /// Resets whichever of the two pads exist.

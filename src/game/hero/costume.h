@@ -1,19 +1,13 @@
 #pragma once
 
+#include "game/assets/suit_images.h"
+
 namespace iron {
 
-class Armature;
 class PackageData;
 
-/// Which of the two suit caches dresses a skeleton.
-enum class Wardrobe { Player, Opponent };
-
-/// Puts the looks of the worn weapon, and of the costume or else the helmet, coat and shoes, on a hero's
-/// skeleton. It serves the fighting heroes and the character screen's model.
-void dressArmature(Armature& armature, int role, const PackageData& bags,
-                   Wardrobe wardrobe = Wardrobe::Player);
-
-/// Keeps the pieces that must cover each other in order. Call it after every step of the skeleton.
-void orderBones(Armature& armature, int role);
+/// The looks of what is worn: the weapon, and the costume or else the helmet, coat and shoes. It dresses
+/// the fighting heroes and the character screen's model.
+Outfit outfitOf(const PackageData& bags);
 
 } // namespace iron

@@ -6,7 +6,9 @@
 
 namespace iron {
 
+namespace skeleton {
 class Armature;
+}
 
 /// The states of a hero. All but NORMAL and ATTACK_SKILL are also animations of his skeleton.
 enum class HeroActivityConsts {
@@ -57,7 +59,7 @@ struct HeroItemData {
     std::optional<HeroActivityConsts> HeroClass;                 ///< The animation last asked for.
     bool isRihgt = true;                                         ///< Facing right.
     double downSpeed = 0;
-    std::shared_ptr<Armature> myHero;
+    std::shared_ptr<skeleton::Armature> myHero;
 };
 
 } // namespace iron

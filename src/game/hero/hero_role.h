@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/skills/skill_slot.h"
+
 #include <optional>
 #include <string_view>
 
@@ -24,6 +26,7 @@ struct HeroRole {
     int growAttack;
     int initDefense;
     double growDefense;
+    SkillSlot buffSlot;
 };
 
 /// A number that is no role gives Liu Bei.

@@ -4,6 +4,23 @@
 
 namespace iron {
 
+class SkillWanma;
+
+/// The hero that the pads and the keyboard steer.
+class PlayerHero : public BaseHeroEntity {
+public:
+    explicit PlayerHero(int role);
+
+private:
+    void handleInput() override;
+    void move();
+    void castHeldSkill();
+    void callCavalry();
+    void unleashAnger();
+
+    Ptr<SkillWanma> cavalry_;
+};
+
 /// Makes a new level-1 hero of that role the player's: sets `Consts::hero` and `Consts::role`.
 Ptr<BaseHeroEntity> createPlayerHero(int role);
 

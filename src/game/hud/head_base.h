@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/display.h"
 #include "platform/singleton.h"
 #include "tinderbox/tb_entity.h"
 
 namespace iron {
+
+class Drawer;
+class HeadPanel;
+class HeroData;
 
 /// The HUD: portrait, bars, combo counter and the drawer of screens. It polls nothing: whoever changes a
 /// value calls the matching update, which shows the player's profile and does nothing before `init()`.
@@ -35,6 +40,22 @@ public:
     void update() override;
     /// The HUD outlives its worlds.
     void destroy() override {}
+
+private:
+    /// The player's profile, or null while there is nothing to show it on.
+    [[nodiscard]] const HeroData* profile() const;
+    void buildCombo();
+    void updateCombo();
+    void endCombo();
+
+    Ptr<HeadPanel> headSprite_;
+    Ptr<Drawer> shopsprite_;
+    Ptr<Button> addbtn_;
+    Ptr<Clip> vipmc_;
+    Ptr<Container> combosprite_;
+    Ptr<TextField> combotext_;
+    int comboHits_ = 0;
+    int timeforcombo_ = 0; ///< Frames since the last counted hit.
 };
 
 } // namespace iron

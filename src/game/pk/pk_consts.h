@@ -14,7 +14,17 @@ struct PkConsts {
     /// The opponent of the coming or running duel; his hero is `pk1v1Hero->role()`.
     static inline std::shared_ptr<BaseHeroEntity> pk1v1Hero;
 
-    /// Releases the opponent.
+    /// Handicaps: factors on what level and growth give the player's hero, and an opponent.
+    static inline double pkSacrificAttack = 1;
+    static inline double pkSacrificDefent = 1;
+    static inline double pkSacrificHp = 1;
+    static inline double pkSacrificMp = 1;
+    static inline double pkAiSacrificAttack = 1;
+    static inline double pkAiSacrificDefent = 1;
+    static inline double pkAiSacrificHp = 1;
+    static inline double pkAiSacrificMp = 1;
+
+    /// Releases the opponent and evens the handicaps.
     static void clear();
 };
 

@@ -1,0 +1,83 @@
+#include "game/hud/drawer.h"
+
+#include "game/assets/kit.h"
+#include "game/core/change_world.h"
+
+#include <algorithm>
+
+namespace iron {
+namespace {
+
+constexpr double kStepPerFrame = 0.2;
+constexpr int kOpenFrames = 150;
+
+struct Door {
+    const char* name;
+    const char* texture;
+    const char* world;
+    double scale;
+};
+
+constexpr Door kDoors[]{
+    {"btnjuese", "btnjuese0000", ChangeWorld::BACKPACK_WORLD, 1.3},
+    {"btnpack", "btnPackage0000", ChangeWorld::PACKAGEPANEL_WORLD, 1.3},
+    {"btnskill", "btnSkill0000", ChangeWorld::SKILLPANEL_WORLD, 1.3},
+    {"btnduanzao", "btnduanzao0000", ChangeWorld::SMITHY_WORLD, 1.3},
+    {"btnset", "btnSetting0000", ChangeWorld::SETPANEL_WORLD, 1.3},
+    {"btnshop", "btnShop0000", ChangeWorld::SHOP_WORLD, 1},
+};
+constexpr double kFirstDoorX = 33.15;
+constexpr double kDoorSpacing = 92;
+
+} // namespace
+
+Drawer::Drawer() {
+    const auto board = ui::picture(*this, {.texture = "backforbtn0000"});
+    board->scaleX = 1.3;
+    board->scaleY = 1.2;
+
+    double doorX = kFirstDoorX;
+    for (const Door& door : kDoors) {
+        const auto button =
+            ui::button(*this, {.texture = door.texture, .scale = door.scale, .name = door.name},
+                       [&door] { ChangeWorld::change(door.world); });
+        button->moveTo({doorX, (board->height() - button->height()) / 2});
+        doorX += kDoorSpacing;
+    }
+    gold = addCount("元宝:", 200, board->height());
+    gold->name = "txt";
+    revives = addCount("复活次数:", 410, board->height());
+    revives->name = "txtfh";
+
+    pivotX = width();
+    scaleX = 0;
+}
+
+Ptr<TextField> Drawer::addCount(const std::string& caption, double left, double top) {
+    constexpr Color kColour = 0xFF4D00;
+    ui::LabelOptions options{.text = caption,
+                             .at = {left, top},
+                             .box = {0, 36},
+                             .color = kColour,
+                             .align = HAlign::Left,
+                             .outline = 3,
+                             .outlineColor = ui::colour::kCream};
+    options.at.x += ui::label(*this, options)->width();
+    options.text.clear();
+    options.box.width = left + 200 - options.at.x;
+    return ui::label(*this, options);
+}
+
+void Drawer::toggle() {
+    const bool open = scaleX == 1;
+    step_ = open ? -kStepPerFrame : kStepPerFrame;
+    framesOpen_ = open ? std::nullopt : std::optional(0);
+}
+
+void Drawer::update() {
+    if (framesOpen_ && ++*framesOpen_ > kOpenFrames)
+        toggle();
+    scaleX = std::clamp(scaleX + step_, 0.0, 1.0);
+}
+
+} // namespace iron

@@ -1,0 +1,61 @@
+#include "game/skills/base_skill.h"
+
+#include "game/core/consts.h"
+#include "game/hero/base_hero_entity.h"
+#include "platform/animation_clock.h"
+
+namespace iron {
+namespace {
+
+constexpr int kModeWithCooldowns = 2;
+
+} // namespace
+
+BaseSkill::BaseSkill(BaseHeroEntity& owner, SkillSlot place)
+    : hero(owner), slot(place), level(startLevel(place)), id_(skillId(owner.role().index, place)) {
+    type = "skill";
+    touchable = false;
+}
+
+int BaseSkill::coolDown() const {
+    const bool applies = hero.isOpponent() || Consts::selectDifficult == kModeWithCooldowns;
+    return applies ? row().coolDown * kFramesPerSecond : 0;
+}
+
+double BaseSkill::damage() const {
+    return row().damage / 100.0 * hero.data.attack();
+}
+
+int BaseSkill::durationTimer() const {
+    return row().durationTimer * kFramesPerSecond;
+}
+
+double BaseSkill::point() const {
+    const int value = row().point;
+    switch (id_) {
+    case skillId(kRoleLiu, SkillSlot::I):              // Defence buff.
+    case skillId(kRoleGuan, SkillSlot::O):             // Attack buff.
+    case skillId(kRoleZhang, SkillSlot::ClassPassive): // Attack.
+        return 1 + value / 100.0;
+    case skillId(kRoleLiu, SkillSlot::O):             // HP healed.
+    case skillId(kRoleZhang, SkillSlot::L):           // Stun chance in per cent.
+    case skillId(kRoleLiu, SkillSlot::PassiveRevert): // HP and MP a second, for every hero.
+        return value;
+    default:
+        return value / 100.0;
+    }
+}
+
+const std::string& BaseSkill::skillName() const {
+    return row().name.empty() ? nextRow().name : row().name;
+}
+
+std::string BaseSkill::totalDescription() const {
+    return row().description.empty() ? "未升级" : row().description;
+}
+
+std::string BaseSkill::nextDescription() const {
+    return nextRow().description.empty() ? "已满级" : nextRow().description;
+}
+
+} // namespace iron
