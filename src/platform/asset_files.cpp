@@ -136,7 +136,7 @@ std::vector<AssetSource> findAssets(const fs::path& folder) {
                 page.layout = layout;
             }
         }
-        const std::string name = pageName.substr(0, pageName.find('~'));
+        const std::string name = page.layout.empty() ? pageName : pageName.substr(0, pageName.find('-'));
         byName[name].name = name;
         byName[name].pages.push_back(std::move(page));
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace iron {
 
@@ -16,6 +17,8 @@ public:
     static void play(std::string_view name);
     /// Mutes or unmutes everything.
     static void controlSound();
+    /// Every name that `play` knows.
+    static std::vector<std::string> names();
 };
 
 } // namespace iron

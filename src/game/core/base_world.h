@@ -47,4 +47,16 @@ private:
     bool isPauseOnly_ = false;
 };
 
+/// A screen that is nothing but one of the scenes of `LevelManager`.
+class SceneWorld : public BaseWorld {
+public:
+    explicit SceneWorld(std::string_view scene) : scene_(scene) {}
+
+    void begin() override;
+    void end() override;
+
+private:
+    std::string scene_;
+};
+
 } // namespace iron

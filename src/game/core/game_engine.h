@@ -2,6 +2,8 @@
 
 #include "tinderbox/tb_engine.h"
 
+#include <array>
+
 namespace iron {
 
 /// The root of everything drawn, in design units: the backdrop, the running world, the dialogs and popups.

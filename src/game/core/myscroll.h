@@ -20,15 +20,15 @@ public:
 
     /// Snaps to pages. An owner that does not call it every frame gets free scrolling.
     void OnEnterFrame();
-    /// Takes the scroller apart. Items among the content stay whole unless `disposeItems` is set.
-    void Clearscroll(bool disposeItems = false);
+    /// Scrolls to a page in that time, or at once.
+    void showPage(int page, double seconds = 0);
+    /// Takes the scroller and its content apart, and off its panel.
+    void Clearscroll();
 
 private:
     void addArrows(double viewHeight);
     void turnPage(int step);
-    void snap();
 
-    Ptr<Container> content_;
     double viewWidth_;
     double restPosition_ = 0; ///< Where the last movement ended.
     bool moved_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/signal.h"
 #include "platform/singleton.h"
 
 #include <string>
@@ -13,7 +14,11 @@ class GameEngine;
 class ironOathForMobile : public Singleton<ironOathForMobile>, private Owner {
 public:
     /// The screen in pixels. Layout wants `Consts::viewWidth` and `Consts::viewHeight`.
-    static inline Rect screenSize;
+    static inline Rect screenSize{0, 0, 960, 640};
+
+    /// The game is about to save because it is closing or going to the background: the last moment to hand
+    /// over what has been paid for.
+    static inline Signal<> leaving;
 
     /// Queues the start-up assets and puts the engine on the stage.
     void start(const std::string& analyticsKey);
@@ -30,7 +35,7 @@ private:
 
     Ptr<GameEngine> engine_;
     bool waitHidden_ = false; ///< The spinner made way for the exit question and its wait is still open.
-    bool first_ = true;       ///< The game has never been in the background.
+    bool mutedForBackground_ = false;
 };
 
 } // namespace iron

@@ -22,8 +22,6 @@ public:
     static inline int Addnum = 1;
     /// OK was pressed while the OK/cancel box showed.
     static inline Signal<> okbtndo;
-    /// The boxes have closed, by a button or by `hideHandler`; a button's callbacks run after this.
-    static inline Signal<> boxesClosed;
     /// `HideWaitTip` has been called, whether or not the spinner showed.
     static inline Signal<> waitEnded;
 

@@ -1,0 +1,29 @@
+#include "game/core/widgets.h"
+
+#include "platform/random.h"
+
+namespace iron {
+
+ProgressBar::ProgressBar(int width, int height) {
+    add<Quad>(width, height, 0x333333)->alpha = 0.6;
+    bar_ = add<Quad>(width, height, 0xFFFF8C);
+    setRatio(0);
+}
+
+void ProgressBar::setRatio(double value) {
+    bar_->scaleX = std::clamp(value, 0.0, 1.0);
+}
+
+Node* RoundButton::hitTest(Point local) {
+    constexpr double kRim = 8;
+    const Rect own = boundsUnder({});
+    const Point offset = local - own.centre();
+    const double radius = own.width / 2 - kRim;
+    return offset.x * offset.x + offset.y * offset.y < radius * radius ? Button::hitTest(local) : nullptr;
+}
+
+bool GameUtility::getRandomNumber(double percent) {
+    return Random::next() < percent / 100;
+}
+
+} // namespace iron

@@ -1,1 +1,0 @@
-// WIRE(lead): remove
