@@ -54,7 +54,8 @@ void play(Window& window) {
 }
 
 void finishRequests() {
-    for (const auto deadline = Clock::now() + kLastSaveTime; Http::pending() > 0 && Clock::now() < deadline;) {
+    for (const auto deadline = Clock::now() + kLastSaveTime;
+         Http::pending() > 0 && Clock::now() < deadline;) {
         Http::wait(50ms);
         Runtime::step();
     }
@@ -65,7 +66,8 @@ void finishRequests() {
 
 void run(const Options& options) {
     const Size size = Window::parseSize(options.size);
-    if (!options.server.empty() && !options.server.starts_with("http://") && !options.server.starts_with("https://")) {
+    if (!options.server.empty() && !options.server.starts_with("http://") &&
+        !options.server.starts_with("https://")) {
         throw std::invalid_argument("the server's address must begin with http:// or https://");
     }
     const auto appDir = findApplicationFolder();
@@ -101,12 +103,17 @@ void run(const Options& options) {
 int main(int argc, char** argv) {
     iron::Options options;
     CLI::App app{"Iron Oath (铁誓关), a Three Kingdoms brawler"};
-    app.add_option("--server", options.server, "Play on this server instead of the built-in one")->type_name("URL");
-    app.add_option("--data", options.data, "Where saves and settings live (default: ~/.local/share/iron-oath)")->type_name("DIR");
+    app.add_option("--server", options.server, "Play on this server instead of the built-in one")
+        ->type_name("URL");
+    app.add_option("--data", options.data,
+                   "Where saves and settings live (default: ~/.local/share/iron-oath)")
+        ->type_name("DIR");
     app.add_option("--size", options.size, "Size of the window")->type_name("WxH")->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.set_version_flag("--version", std::string("iron-oath ") + iron::Consts::version);
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string("iron-oath: error: ") + error.what() + "\n"; });
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("iron-oath: error: ") + error.what() + "\n";
+    });
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);

@@ -252,7 +252,11 @@ void Painter::fill(const Rect& place, const Matrix& toScreen, Tint tint) {
 }
 
 void Painter::draw(const Texture& texture, const Rect& place, const Matrix& toScreen, Tint tint) {
-    draw(texture, {0, 0, texture.width(), texture.height()}, place, toScreen, tint);
+    // A weapon may reach out of its figure's frame, so the painted area is drawn whole.
+    const Rect painted = texture.paintedArea();
+    const Matrix stretch{place.width / texture.width(),   0,       0,
+                         place.height / texture.height(), place.x, place.y};
+    draw(texture, painted, painted, stretch.then(toScreen), tint);
 }
 
 void Painter::draw(const Texture& texture, const Rect& part, const Rect& place, const Matrix& toScreen,

@@ -100,10 +100,17 @@ void tree(Harness& game, Arguments&, Json& answer) {
 
 Json heroState(const BaseHeroEntity& hero) {
     const HeroData& data = hero.data;
-    return {{"role", Consts::role},      {"level", data.level()},     {"hp", data.currentHP()},
-            {"totalHP", data.totalHP()}, {"totalMP", data.totalMP()}, {"attack", data.attack()},
-            {"defense", data.defense()}, {"money", data.money()},     {"openLevel", data.openLevel},
-            {"x", hero.x},               {"y", hero.y}};
+    return {{"role", Consts::role},
+            {"level", data.level()},
+            {"hp", data.currentHP()},
+            {"totalHP", data.totalHP()},
+            {"totalMP", data.totalMP()},
+            {"attack", data.attack()},
+            {"defense", data.defense()},
+            {"money", data.money()},
+            {"openLevel", data.openLevel},
+            {"x", hero.x},
+            {"y", hero.y}};
 }
 
 void state(Harness&, Arguments&, Json& answer) {
@@ -117,7 +124,11 @@ void state(Harness&, Arguments&, Json& answer) {
     }
     for (const Ptr<TBEntity>& entity : ChangeWorld::currentWorld->getType("enemy")) {
         const auto& enemy = dynamic_cast<const EnemyManager&>(*entity);
-        enemies.push_back({{"key", enemy.key}, {"state", stateName(enemy.state())}, {"hp", enemy.hp}, {"x", enemy.x}, {"y", enemy.y}});
+        enemies.push_back({{"key", enemy.key},
+                           {"state", stateName(enemy.state())},
+                           {"hp", enemy.hp},
+                           {"x", enemy.x},
+                           {"y", enemy.y}});
     }
 }
 
@@ -133,13 +144,15 @@ const std::map<std::string, Command> kCommands{
     {"back", [](Harness& game, Arguments&, Json&) { game.back(); }},
     {"background", [](Harness&, Arguments&, Json&) { Runtime::setForeground(false); }},
     {"foreground", [](Harness&, Arguments&, Json&) { Runtime::setForeground(true); }},
-    {"clock", [](Harness& game, Arguments& arguments, Json&) { game.advanceClock(arguments.next<double>()); }},
+    {"clock",
+     [](Harness& game, Arguments& arguments, Json&) { game.advanceClock(arguments.next<double>()); }},
     {"shot", [](Harness& game, Arguments& arguments, Json&) { game.shot(arguments.rest()); }},
     // WIRE(hero): "hero"
     {"tree", tree},
     {"state", state},
     // WIRE(enemy): "stage", "fight"
-    {"tour", [](Harness& game, Arguments& arguments, Json& answer) {
+    {"tour",
+     [](Harness& game, Arguments& arguments, Json& answer) {
          const auto folder = arguments.next<std::string>();
          answer["pictures"] = tour(game, folder, arguments.nextOr<std::string>(""));
      }},

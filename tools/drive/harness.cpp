@@ -49,7 +49,8 @@ std::string_view textOf(const Node* node) {
 /// A label takes no touches itself, so it counts as reached with the button or panel that it is on.
 bool isReachable(const Node& node) {
     const Node* hit = Stage::get().hitTest(node.getBounds(nullptr).centre());
-    return hit && (hit->isWithin(node) || node.isWithin(*hit) || (!node.touchable && hit->isWithin(*node.parent())));
+    return hit &&
+           (hit->isWithin(node) || node.isWithin(*hit) || (!node.touchable && hit->isWithin(*node.parent())));
 }
 
 bool matches(const std::optional<std::string>& path, const HttpRequest& request) {
@@ -67,7 +68,8 @@ std::filesystem::path makeTemporaryFolder() {
 }
 
 Harness::Harness(const HarnessOptions& options)
-    : size_(options.size), temporaryData_(options.data.empty()), clockOffsetMs_(DeviceClock::toMs(kFirstDay)) {
+    : size_(options.size), temporaryData_(options.data.empty()),
+      clockOffsetMs_(DeviceClock::toMs(kFirstDay)) {
     const auto appDir = findApplicationFolder();
     if (!appDir) {
         throw std::runtime_error("the pictures and sounds are missing; build the target \"assets\"");
@@ -88,7 +90,8 @@ Harness::Harness(const HarnessOptions& options)
         NetSettings::useRemoteServer(options.server);
     }
     observeErrors([this](std::string_view message) { errors_.emplace_back(message); });
-    Http::setTransport([this](const HttpRequest& request, HttpCallback callback) { carry(request, std::move(callback)); });
+    Http::setTransport(
+        [this](const HttpRequest& request, HttpCallback callback) { carry(request, std::move(callback)); });
     Runtime::setUrlOpener([](const std::string&) { return true; });
     assets().unpackWhileLoading = false;
     Stage::get().screenSize = Window::screenSizeFor(size_);
@@ -158,7 +161,8 @@ void Harness::drag(Point from, Point to, int frames) {
     step();
     for (int frame = 1; frame <= frames; ++frame) {
         const double share = static_cast<double>(frame) / frames;
-        touch(kTapFinger, TouchPhase::Moved, {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
+        touch(kTapFinger, TouchPhase::Moved,
+              {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
         step();
     }
     touch(kTapFinger, TouchPhase::Ended, to);
@@ -192,13 +196,15 @@ std::vector<Node*> Harness::visibleNodes() const {
 
 Node* Harness::find(std::string_view nameOrLabel) const {
     std::vector<Node*> nodes = visibleNodes();
-    std::erase_if(nodes, [&](const Node* node) { return node->name != nameOrLabel && textOf(node) != nameOrLabel; });
+    std::erase_if(nodes,
+                  [&](const Node* node) { return node->name != nameOrLabel && textOf(node) != nameOrLabel; });
     std::ranges::stable_partition(nodes, [](const Node* node) { return !isReachable(*node); });
     return nodes.empty() ? nullptr : nodes.back();
 }
 
 bool Harness::sees(std::string_view part) const {
-    return std::ranges::any_of(visibleNodes(), [part](const Node* node) { return textOf(node).find(part) != part.npos; });
+    return std::ranges::any_of(visibleNodes(),
+                               [part](const Node* node) { return textOf(node).find(part) != part.npos; });
 }
 
 Rect Harness::boundsOf(const Node& node) {

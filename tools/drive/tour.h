@@ -25,7 +25,8 @@ private:
 void tourDialogs(Tour& tour);
 
 /// Walks every leg, or the one named, and gives the pictures' names. The game must have just started.
-std::vector<std::string> tour(Harness& game, const std::filesystem::path& folder, const std::string& only = {});
+std::vector<std::string> tour(Harness& game, const std::filesystem::path& folder,
+                              const std::string& only = {});
 std::vector<std::string> tourLegs();
 
 } // namespace iron::drive

@@ -22,16 +22,11 @@ using Sounds = std::map<std::string, Sound, std::less<>>;
 
 Sounds listSounds() {
     Sounds sounds{
-        {"begin", {Kind::Loop, "start"}},
-        {"town", {Kind::Loop, "bgTown"}},
-        {"over", {Kind::Jingle, "over"}},
-        {"wanma", {Kind::Effect, "wmbt"}},
-        {"Role3_hit0", {Kind::Hero, "Role3_hit1"}},
-        {"Role3_hit2", {Kind::Hero, "Role3_hit1"}},
-        {"Role3_hit5", {Kind::Hero, "Role3_hit4"}},
-        {"Role1BeHit", {Kind::Hurt, "role1BeHit"}},
-        {"Role2BeHit", {Kind::Hurt, "role2BeHit"}},
-        {"Role3BeHit", {Kind::Hurt, "role2BeHit"}},
+        {"begin", {Kind::Loop, "start"}},           {"town", {Kind::Loop, "bgTown"}},
+        {"over", {Kind::Jingle, "over"}},           {"wanma", {Kind::Effect, "wmbt"}},
+        {"Role3_hit0", {Kind::Hero, "Role3_hit1"}}, {"Role3_hit2", {Kind::Hero, "Role3_hit1"}},
+        {"Role3_hit5", {Kind::Hero, "Role3_hit4"}}, {"Role1BeHit", {Kind::Hurt, "role1BeHit"}},
+        {"Role2BeHit", {Kind::Hurt, "role2BeHit"}}, {"Role3BeHit", {Kind::Hurt, "role2BeHit"}},
     };
     const auto addOwnName = [&](Kind kind, const std::string& name) { sounds.insert({name, {kind, name}}); };
     const auto addHero = [&](int hero, std::initializer_list<const char*> moves) {

@@ -24,7 +24,8 @@ Myscroll::Myscroll(Ptr<Container> content, double viewWidth, double viewHeight, 
     _scroll->content().addChild(std::move(content));
     _scroll->scrollStarted.connect(*this, [this] { moved_ = true; });
 
-    _pageIndicator = add<PageIndicator>(assets().texture("iconpoint0000"), assets().texture("iconpoint0001"), 10);
+    _pageIndicator =
+        add<PageIndicator>(assets().texture("iconpoint0000"), assets().texture("iconpoint0001"), 10);
     _pageIndicator->setPageCount(pages);
     _pageIndicator->visible = showDots;
     _pageIndicator->moveTo({kMargin + (viewWidth - _pageIndicator->width()) / 2, viewHeight + 47});

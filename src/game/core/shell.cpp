@@ -86,7 +86,8 @@ void ironOathForMobile::Nowant() {
 
 void ironOathForMobile::goToBackground() {
     if (const auto& hero = Consts::hero) {
-        GameSaveAndLoad::statistic("yuanbao", fmt::format("{}|{}|{}", Consts::role, hero->data.level(), hero->data.money()));
+        GameSaveAndLoad::statistic(
+            "yuanbao", fmt::format("{}|{}|{}", Consts::role, hero->data.level(), hero->data.money()));
     }
     save();
     mutedForBackground_ = SoundManager::soundStay;

@@ -31,7 +31,9 @@ Ptr<Container> addDialog(const std::string& name) {
 }
 
 Ptr<TextField> addText(Container& dialog, const std::string& name, double y, Size box, double size = 30) {
-    return ui::label(dialog, {.at = {0, y}, .box = box, .size = size, .color = ui::colour::kCream, .centred = true, .name = name});
+    return ui::label(
+        dialog,
+        {.at = {0, y}, .box = box, .size = size, .color = ui::colour::kCream, .centred = true, .name = name});
 }
 
 /// A framed text with one or two buttons, and what they are to do.
@@ -59,8 +61,10 @@ struct Box {
 struct QuantityBox : Box {
     Ptr<TextField> count = addText(*node, "manytxt", -50, {100, 40});
     Ptr<TextField> cost = addText(*node, "xiaohaotext", 40, {250, 40}, 25);
-    Ptr<Image> track = ui::picture(*node, {.texture = "huakuaidi0000", .at = {0, -10}, .centred = true, .name = "huadi"});
-    Ptr<Image> fill = ui::picture(*node, {.texture = "huaitiao0000", .at = {0, -10}, .centred = true, .name = "latiao"});
+    Ptr<Image> track =
+        ui::picture(*node, {.texture = "huakuaidi0000", .at = {0, -10}, .centred = true, .name = "huadi"});
+    Ptr<Image> fill =
+        ui::picture(*node, {.texture = "huaitiao0000", .at = {0, -10}, .centred = true, .name = "latiao"});
     Ptr<Image> knob = ui::picture(*node, {.texture = "huakuai0000", .at = {0, -10}, .name = "huakuai"});
     double min = track->x + knob->width() / 2;
     double max = track->x + track->width() - knob->width() / 2;
@@ -115,7 +119,9 @@ struct Layer {
         dragon = spinner->add<Clip>(assets().textures("long"), kFramesPerSecond);
         dragon->name = "long";
         ui::centreAt(*dragon, {0, -30});
-        const auto caption = ui::picture(*spinner, {.texture = "qingdengdai0000", .at = {0, dragon->bounds().bottom() + 20}, .centred = true});
+        const auto caption = ui::picture(
+            *spinner,
+            {.texture = "qingdengdai0000", .at = {0, dragon->bounds().bottom() + 20}, .centred = true});
         seconds = addText(*spinner, "waittxt", caption->bounds().centre().y, {60, 30}, 25);
         seconds->x = caption->bounds().right();
     }
@@ -174,7 +180,8 @@ void Box::addOk(Point at, double scale) {
 }
 
 void Box::addCancel(Point at, double scale) {
-    ui::button(*node, {.label = "取消", .at = at, .scale = scale, .centred = true, .name = "btnNo"}, [this] { answer(onCancel); });
+    ui::button(*node, {.label = "取消", .at = at, .scale = scale, .centred = true, .name = "btnNo"},
+               [this] { answer(onCancel); });
 }
 
 /// A purchase or a gift code may still go through, so these screens wait for as long as it can.
@@ -234,7 +241,8 @@ void TipUtil::getTip1(std::string_view text, bool shade) {
 }
 
 void TipUtil::getTip2(std::string_view text, bool shade, Callback onOk) {
-    layer->message.text->style.hAlign = textLength(text) > kLongestCentredText ? HAlign::Left : HAlign::Center;
+    layer->message.text->style.hAlign =
+        textLength(text) > kLongestCentredText ? HAlign::Left : HAlign::Center;
     layer->open(layer->message, text, shade, std::move(onOk), {});
 }
 
@@ -244,7 +252,8 @@ void TipUtil::getTip3(std::string_view text, bool shade, Callback onOk, Callback
     layer->open(layer->question, text, shade, std::move(onOk), std::move(onCancel));
 }
 
-void TipUtil::getaddTip(std::string_view text, int unitCost, int unitCount, bool shade, Callback onOk, Callback onCancel) {
+void TipUtil::getaddTip(std::string_view text, int unitCost, int unitCount, bool shade, Callback onOk,
+                        Callback onCancel) {
     QuantityBox& box = layer->quantity;
     box.unitCost = unitCost;
     box.unitCount = unitCount;
