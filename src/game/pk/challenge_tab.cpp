@@ -20,10 +20,16 @@ Ptr<Container> makeBanner(const PvpEntry& entry) {
     ui::picture(*banner, {.texture = "pkrenkuang0000"});
     if (record.role)
         addPortrait(*banner, *record.role, {80, 120});
-    ui::label(*banner, {.text = "Lv:" + std::to_string(record.level), .at = {20, 31}, .box = {120, 28},
-                        .color = ui::colour::kGold, .outline = 3});
+    ui::label(*banner, {.text = "Lv:" + std::to_string(record.level),
+                        .at = {20, 31},
+                        .box = {120, 28},
+                        .color = ui::colour::kGold,
+                        .outline = 3});
     ui::label(*banner, {.text = "ID:" + shortName(entry.Name) + "\n排名:" + std::to_string(entry.Rank),
-                        .at = {21, 188}, .box = {118, 50}, .size = 19, .color = ui::colour::kCream})
+                        .at = {21, 188},
+                        .box = {118, 50},
+                        .size = 19,
+                        .color = ui::colour::kCream})
         ->style.wrap = false;
     return banner;
 }
@@ -31,11 +37,13 @@ Ptr<Container> makeBanner(const PvpEntry& entry) {
 } // namespace
 
 void addPortrait(Container& parent, int role, Point centre) {
-    ui::picture(parent, {.texture = std::string(heroRole(role).word) + "head0000", .at = centre, .centred = true})
+    ui::picture(parent,
+                {.texture = std::string(heroRole(role).word) + "head0000", .at = centre, .centred = true})
         ->touchable = false;
 }
 
-Ptr<Container> makeChallengeTab(const PvpEntries& ladder, const std::function<void(const PvpEntry&)>& challenge) {
+Ptr<Container> makeChallengeTab(const PvpEntries& ladder,
+                                const std::function<void(const PvpEntry&)>& challenge) {
     auto tab = make<Container>();
     const int count = std::clamp(static_cast<int>(ladder.size()) - 1, 1, kBannersOnScreen);
     const double left = kLobbyBand.centre().x - (count - 1) * kBannerSpacing / 2 - kBannerWidth / 2;

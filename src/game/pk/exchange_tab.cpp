@@ -21,8 +21,12 @@ constexpr double kCardSpacing = 182;
 class ExchangeTab final : public Container {
 public:
     ExchangeTab() {
-        ui::label(*this, {.text = "每天限兑换1次", .at = {kLobbyBand.centre().x, kLobbyBand.y + 36},
-                          .color = ui::colour::kGold, .outline = 2, .centred = true, .name = "todayduihuan"});
+        ui::label(*this, {.text = "每天限兑换1次",
+                          .at = {kLobbyBand.centre().x, kLobbyBand.y + 36},
+                          .color = ui::colour::kGold,
+                          .outline = 2,
+                          .centred = true,
+                          .name = "todayduihuan"});
         const auto list = add<ScrollContainer>(kOffers.size() * kCardSpacing, kCard.height + 30,
                                                ScrollContainer::Axis::Horizontal);
         list->moveTo({kLobbyBand.centre().x - list->width() / 2, kLobbyBand.y + 66});
@@ -38,14 +42,24 @@ private:
     Ptr<Button> fillCard(Container& card, const Offer& offer) {
         const double middle = kCard.width / 2;
         ui::picture(card, {.texture = "pkcard0000"});
-        ui::label(card, {.text = std::to_string(offer.tickets) + "点券", .at = {middle, 34}, .size = 28,
-                         .color = ui::colour::kCream, .outline = 3, .centred = true});
+        ui::label(card, {.text = std::to_string(offer.tickets) + "点券",
+                         .at = {middle, 34},
+                         .size = 28,
+                         .color = ui::colour::kCream,
+                         .outline = 3,
+                         .centred = true});
         ui::picture(card, {.texture = "lotterykuang0000", .at = {middle, 124}, .centred = true});
         ui::picture(card, {.texture = "dqicon0000", .at = {middle, 124}, .centred = true});
-        ui::label(card, {.text = "消耗战功值" + std::to_string(offer.merit), .at = {middle, 198}, .box = {148, 28},
-                         .size = 19, .color = ui::colour::kInk, .centred = true});
+        ui::label(card, {.text = "消耗战功值" + std::to_string(offer.merit),
+                         .at = {middle, 198},
+                         .box = {148, 28},
+                         .size = 19,
+                         .color = ui::colour::kInk,
+                         .centred = true});
         return ui::button(card,
-                          {.label = "兑换", .at = {middle, kCard.height - 4}, .centred = true,
+                          {.label = "兑换",
+                           .at = {middle, kCard.height - 4},
+                           .centred = true,
                            .name = std::to_string(offer.tickets) + "|" + std::to_string(offer.merit)},
                           [this, offer] { Zhangongduihuan(offer); });
     }
@@ -64,7 +78,8 @@ private:
             return;
         }
         // Tickets that were granted are paid for even if the lobby has closed by then.
-        auto settle = [hero = Consts::hero, offer, refresh = guard([this] { Iscanduihuan(); })](bool granted) mutable {
+        auto settle = [hero = Consts::hero, offer,
+                       refresh = guard([this] { Iscanduihuan(); })](bool granted) mutable {
             if (!granted || hero != Consts::hero)
                 return;
             TipUtil::getTip1("兑换成功获得" + std::to_string(offer.tickets) + "点券");

@@ -139,8 +139,12 @@ void HeroAIBase::openHpSp() {
     hpSprite_->moveTo({ownBox().centre().x, ownBox().y - 40});
     hpBar_ = hpSprite_->add<Quad>(49, 4, 0xFF0000);
     hpBar_->moveTo({2, 2});
-    ui::label(*hpSprite_, {.text = shortName(data.name), .at = {hpSprite_->pivotX - 100, -27}, .box = {200, 25},
-                           .size = 20, .color = 0xFFFF00, .outline = 2});
+    ui::label(*hpSprite_, {.text = shortName(data.name),
+                           .at = {hpSprite_->pivotX - 100, -27},
+                           .box = {200, 25},
+                           .size = 20,
+                           .color = 0xFFFF00,
+                           .outline = 2});
 }
 
 void HeroAIBase::updateHpSp() {

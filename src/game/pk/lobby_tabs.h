@@ -15,7 +15,8 @@ inline constexpr Rect kLobbyBand{0, 158, 960, 362};
 void addPortrait(Container& parent, int role, Point centre);
 
 /// The banners of those who may be challenged; a player who is alone on the ladder may fight himself.
-Ptr<Container> makeChallengeTab(const PvpEntries& ladder, const std::function<void(const PvpEntry&)>& challenge);
+Ptr<Container> makeChallengeTab(const PvpEntries& ladder,
+                                const std::function<void(const PvpEntry&)>& challenge);
 
 /// Five offers of tickets for merit, of which one may be taken each day.
 Ptr<Container> makeExchangeTab();

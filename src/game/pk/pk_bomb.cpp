@@ -19,7 +19,8 @@ constexpr double kArenaWidth = 1600;
 } // namespace
 
 PKBomb::PKBomb()
-    : mc_(addChild(makeEffectClip("pkBomb", "sprite 100 实例 1"))), hitQuad_(addChild(makeHitBox(kBlastArea))) {
+    : mc_(addChild(makeEffectClip("pkBomb", "sprite 100 实例 1"))),
+      hitQuad_(addChild(makeHitBox(kBlastArea))) {
     name = "PKBomb";
     visible = touchable = false;
 }

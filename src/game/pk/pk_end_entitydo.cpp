@@ -67,10 +67,18 @@ void PKEndEntitydo::build(bool win, const std::string& text) {
     ui::picture(*this, {.texture = win ? "chenggong0000" : "shibai0000", .at = centre, .centred = true});
 
     const Point textCentre = centre + Point{0, 170};
-    ui::picture(*this, {.texture = "tipkuang0000", .at = textCentre, .size = {720, 60},
-                        .slices = Slices{60, 8, 60, 8}, .centred = true});
-    ui::label(*this, {.text = text, .at = textCentre, .box = {640, 44}, .size = 30, .color = ui::colour::kCream,
-                      .outline = 2, .centred = true});
+    ui::picture(*this, {.texture = "tipkuang0000",
+                        .at = textCentre,
+                        .size = {720, 60},
+                        .slices = Slices{60, 8, 60, 8},
+                        .centred = true});
+    ui::label(*this, {.text = text,
+                      .at = textCentre,
+                      .box = {640, 44},
+                      .size = 30,
+                      .color = ui::colour::kCream,
+                      .outline = 2,
+                      .centred = true});
 }
 
 void PKEndEntitydo::update() {

@@ -38,8 +38,10 @@ void PKFirstPaneldo::addBackdrop() {
     band->moveTo({-x, kLobbyBand.y});
     band->alpha = 0.72;
     for (const double edge : {kLobbyBand.y, kLobbyBand.bottom()})
-        ui::picture(*this, {.texture = "xiantiao20000", .at = {Consts::GWidth / 2, edge},
-                            .size = {Consts::viewWidth(), 0}, .centred = true});
+        ui::picture(*this, {.texture = "xiantiao20000",
+                            .at = {Consts::GWidth / 2, edge},
+                            .size = {Consts::viewWidth(), 0},
+                            .centred = true});
 }
 
 void PKFirstPaneldo::addHeader() {
@@ -50,8 +52,8 @@ void PKFirstPaneldo::addHeader() {
     ui::inset(*this, {110, 92, 826, 50}, ui::Tone::Dark);
     ui::picture(*this, {.texture = "pktoukuang0000", .at = kPortrait, .centred = true, .name = "toukuang"});
     addPortrait(*this, hero_->role().index, kPortrait);
-    heroinfotxt_ = ui::label(*this, {.at = {164, 99}, .box = {756, 36}, .color = ui::colour::kCream,
-                                     .name = "heroinfotxt"});
+    heroinfotxt_ = ui::label(
+        *this, {.at = {164, 99}, .box = {756, 36}, .color = ui::colour::kCream, .name = "heroinfotxt"});
 }
 
 void PKFirstPaneldo::addFooter() {
@@ -59,15 +61,22 @@ void PKFirstPaneldo::addFooter() {
         {{"挑战面板", "tz"}, {"战功兑换", "dh"}, {"PK排行", "ph"}}};
     for (const Tab tab : {kChallenge, kExchange, kBoards})
         tabButtons_[tab] = ui::button(*this,
-                                      {.label = kTabs[tab].first, .at = {260 + 220 * tab, kTabsY},
-                                       .texture = "btnredwide0000", .centred = true, .name = kTabs[tab].second},
+                                      {.label = kTabs[tab].first,
+                                       .at = {260 + 220 * tab, kTabsY},
+                                       .texture = "btnredwide0000",
+                                       .centred = true,
+                                       .name = kTabs[tab].second},
                                       [this, tab] { PutBtn(tab); });
 
-    pknumtxt_ = ui::label(*this, {.at = {Consts::GWidth / 2, kCountY}, .box = {600, 34}, .color = ui::colour::kCream,
-                                  .outline = 3, .centred = true, .name = "pknumtxt"});
-    clearbtn_ = ui::button(*this, {.label = "清除", .at = {800, kCountY + 2}, .scale = 0.8, .centred = true,
-                                   .name = "Clearbtn"},
-                           [this] { ClearTime(); });
+    pknumtxt_ = ui::label(*this, {.at = {Consts::GWidth / 2, kCountY},
+                                  .box = {600, 34},
+                                  .color = ui::colour::kCream,
+                                  .outline = 3,
+                                  .centred = true,
+                                  .name = "pknumtxt"});
+    clearbtn_ = ui::button(
+        *this, {.label = "清除", .at = {800, kCountY + 2}, .scale = 0.8, .centred = true, .name = "Clearbtn"},
+        [this] { ClearTime(); });
 }
 
 void PKFirstPaneldo::PutBtn(Tab tab) {
@@ -93,8 +102,9 @@ void PKFirstPaneldo::update() {
 
 void PKFirstPaneldo::refresh() {
     const HeroData& data = hero_->data;
-    heroinfotxt_->text = fmt::format("Lv:{}     当前排名:{}     战功值:{}     我的成绩:{}胜{}负", data.level(), paiming_,
-                                     data.pk1Vs1Score, data.pk1Vs1Win, data.pk1Vs1Lost);
+    heroinfotxt_->text =
+        fmt::format("Lv:{}     当前排名:{}     战功值:{}     我的成绩:{}胜{}负", data.level(), paiming_,
+                    data.pk1Vs1Score, data.pk1Vs1Win, data.pk1Vs1Lost);
     pknumtxt_->text = challenges_->text();
     pknumtxt_->visible = curpanel_ == kChallenge;
     clearbtn_->visible = curpanel_ == kChallenge && !challenges_->isFull();

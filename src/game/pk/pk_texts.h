@@ -10,7 +10,8 @@ namespace iron {
 inline std::string shortName(std::string_view name) {
     constexpr std::size_t kMaxCharacters = 20;
     constexpr std::size_t kMaxBytesPerCharacter = 4;
-    return encodeUtf8(decodeUtf8(name.substr(0, kMaxCharacters * kMaxBytesPerCharacter)).substr(0, kMaxCharacters));
+    return encodeUtf8(
+        decodeUtf8(name.substr(0, kMaxCharacters * kMaxBytesPerCharacter)).substr(0, kMaxCharacters));
 }
 
 } // namespace iron

@@ -33,8 +33,10 @@ class RankTab final : public Container {
 public:
     explicit RankTab(int place) : place_(place) {
         addReward();
-        ui::tabs(*this, {.labels = {"排行榜", "战功排行"}, .at = {kList.x + 10, kList.y - 48}, .names = {"phb", "zlph"}},
-                 [this](int index) { fetch(index == 0); });
+        ui::tabs(
+            *this,
+            {.labels = {"排行榜", "战功排行"}, .at = {kList.x + 10, kList.y - 48}, .names = {"phb", "zlph"}},
+            [this](int index) { fetch(index == 0); });
         ui::inset(*this, {kList.x - 8, kList.y - 6, kList.width + 16, kList.height + 12}, ui::Tone::Dark);
         list_ = add<ScrollContainer>(kList.width, kList.height, ScrollContainer::Axis::Vertical);
         list_->moveTo({kList.x, kList.y});
@@ -55,8 +57,12 @@ private:
         if (!ranked)
             Consts::hero->data.TodayPkcanlinqu = false;
         const std::string reward = ranked ? describe(dailyRankReward(place_)) : "1万名内可每天领取奖励";
-        ui::label(*this, {.text = "今天排名可领取奖励：" + reward, .at = {kList.x, kLobbyBand.y + 20}, .box = {660, 34},
-                          .color = ui::colour::kGold, .align = HAlign::Left, .outline = 2});
+        ui::label(*this, {.text = "今天排名可领取奖励：" + reward,
+                          .at = {kList.x, kLobbyBand.y + 20},
+                          .box = {660, 34},
+                          .color = ui::colour::kGold,
+                          .align = HAlign::Left,
+                          .outline = 2});
         claim_ = ui::button(*this, {.label = "领取", .at = {kList.right() - 130, kLobbyBand.y + 14}},
                             [this] { TodayLinqu(); });
         showClaim();
@@ -84,12 +90,23 @@ private:
         row->add<Quad>(kList.width, kRowHeight - 4, 0xFFD890)->alpha = index % 2 == 0 ? 0.16 : 0.08;
         const Point badge{40, kRowHeight / 2 - 2};
         if (index < kMedals)
-            ui::picture(*row, {.texture = "pkmedal000" + std::to_string(index), .at = badge, .centred = true});
-        ui::label(*row, {.text = std::to_string(index + 1), .at = badge, .size = 22, .color = ui::colour::kCream,
-                         .outline = 2, .centred = true});
-        Row cells{.name = ui::label(*row, {.at = {90, 6}, .box = {400, 34}, .size = 22, .color = ui::colour::kCream,
+            ui::picture(*row,
+                        {.texture = "pkmedal000" + std::to_string(index), .at = badge, .centred = true});
+        ui::label(*row, {.text = std::to_string(index + 1),
+                         .at = badge,
+                         .size = 22,
+                         .color = ui::colour::kCream,
+                         .outline = 2,
+                         .centred = true});
+        Row cells{.name = ui::label(*row, {.at = {90, 6},
+                                           .box = {400, 34},
+                                           .size = 22,
+                                           .color = ui::colour::kCream,
                                            .align = HAlign::Left}),
-                  .value = ui::label(*row, {.at = {510, 6}, .box = {180, 34}, .size = 22, .color = ui::colour::kGold,
+                  .value = ui::label(*row, {.at = {510, 6},
+                                            .box = {180, 34},
+                                            .size = 22,
+                                            .color = ui::colour::kGold,
                                             .align = HAlign::Left}),
                   .vip = ui::picture(*row, {.texture = "vipicon0000", .at = {708, 5}})};
         cells.vip->visible = false;

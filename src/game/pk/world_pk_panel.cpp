@@ -34,7 +34,8 @@ void WorldPKPanel::begin() {
 
     const HeroData& player = Consts::hero->data;
     RankListAneProxy::getInstance().submitScoreToRankLists(
-        player.saveid, {{.rId = PkConsts::pkIdAll, .score = player.pkAllTotalScore(), .extra = player.rankOb()}});
+        player.saveid,
+        {{.rId = PkConsts::pkIdAll, .score = player.pkAllTotalScore(), .extra = player.rankOb()}});
     if (player.isCommit)
         queryLadder();
     else
@@ -43,7 +44,8 @@ void WorldPKPanel::begin() {
 
 void WorldPKPanel::addToLadder() {
     const HeroData& player = Consts::hero->data;
-    UserDataService::ToAddPVPInfo(PkConsts::pkId1v1, Consts::uid, Consts::uname, player.rankOb(), player.saveid,
+    UserDataService::ToAddPVPInfo(PkConsts::pkId1v1, Consts::uid, Consts::uname, player.rankOb(),
+                                  player.saveid,
                                   visit_.guard([this](const std::optional<PvpEntries>& ladder) {
                                       if (ladder && !ladder->empty())
                                           readClockAndOpen(*ladder);
