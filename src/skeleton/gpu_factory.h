@@ -32,6 +32,6 @@ private:
 };
 
 /// An image of a rectangle of a sheet; rectangle and pivot are given in the sheet's pixels.
-Ptr<Image> cutImage(const Ptr<Texture>& sheet, const Rect& pixels, double pivotX, double pivotY);
+Ptr<Image> cutImage(const Texture& sheet, const Rect& pixels, Point pivot);
 
 } // namespace iron::skeleton

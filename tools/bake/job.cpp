@@ -1,5 +1,6 @@
 #include "bake/job.h"
 
+#include "bake/hero/hero_jobs.h"
 #include "bake/picture_jobs.h"
 #include "bake/svg/library.h"
 
@@ -17,6 +18,7 @@ Plan planBake(const std::filesystem::path& root) {
     Plan plan{.root = root};
     const auto art = std::make_shared<const Library>(root, plan.errors);
     addPictureJobs(plan, art);
+    addHeroJobs(plan, art);
     return plan;
 }
 

@@ -42,8 +42,7 @@ private:
     struct Look {
         Ptr<Texture> sheet;
         Rect region;
-        double pivotX = 0;
-        double pivotY = 0;
+        Point pivot;
     };
 
     std::map<std::string, Look> looks_;
