@@ -30,10 +30,10 @@ Ptr<Armature> GpuFactory::buildArmature(const std::string& skeletonName, const s
     if (!bones || !building_.insert(skeletonName).second)
         return nullptr;
 
-    auto armature = std::make_shared<Armature>(
-        skeletons_.at(skeletonName), [this, data](const std::string& picture, bool isArmature) {
-            return generateBoneDisplay(*data, picture, isArmature);
-        });
+    auto armature = std::make_shared<Armature>(skeletons_.at(skeletonName),
+                                               [this, data](const std::string& picture, bool isArmature) {
+                                                   return generateBoneDisplay(*data, picture, isArmature);
+                                               });
     armature->animation.setData(data->getAnimationData(animationName.empty() ? skeletonName : animationName));
     for (const std::string& boneName : bones->getSearchList())
         generateBone(*armature, *data, *bones->getData(boneName));

@@ -2,8 +2,8 @@
 
 #include "wire/amf3.h"
 #include "wire/base64.h"
-#include "wire/compression.h"
 #include "wire/body.h"
+#include "wire/compression.h"
 
 #include <algorithm>
 #include <new>

@@ -10,7 +10,8 @@ struct HeroFiles {
 };
 
 /// By role.
-inline constexpr std::array<HeroFiles, 3> kHeroFiles{{{"刘备", "liubei"}, {"关羽", "guanyu"}, {"张飞", "zhangfei"}}};
+inline constexpr std::array<HeroFiles, 3> kHeroFiles{
+    {{"刘备", "liubei"}, {"关羽", "guanyu"}, {"张飞", "zhangfei"}}};
 
 /// Registers the three embedded skeleton files with the factory as "刘备", "关羽" and "张飞". The start-up
 /// set must have loaded. Throws skeleton::InvalidSkeleton for a missing or damaged file.

@@ -65,13 +65,15 @@ void SuitImages::cut(const Ptr<Texture>& sheet, const pugi::xml_node& layout) {
     std::string previous;
     int look = 0;
     for (const pugi::xml_node entry : layout.children("SubTexture")) {
-        const std::string prefix = encodeUtf8(decodeUtf8(entry.attribute("name").value()).substr(0, kPrefixLength));
+        const std::string prefix =
+            encodeUtf8(decodeUtf8(entry.attribute("name").value()).substr(0, kPrefixLength));
         look = prefix == previous ? look + 1 : 1;
         previous = prefix;
         const auto number = [&](const char* attribute) { return entry.attribute(attribute).as_double(); };
-        looks_[prefix + std::to_string(look)] = {sheet,
-                                                 {number("x"), number("y"), number("width"), number("height")},
-                                                 {number("pivotX"), number("pivotY")}};
+        looks_[prefix + std::to_string(look)] = {
+            sheet,
+            {number("x"), number("y"), number("width"), number("height")},
+            {number("pivotX"), number("pivotY")}};
     }
 }
 
@@ -88,7 +90,8 @@ Ptr<Image> SuitImages::image(const std::string& key) const {
 
 void SuitImages::dress(skeleton::Armature& armature, const Outfit& outfit) const {
     const auto wear = [&](const CostumeBone& costume) {
-        const auto picture = image(armature.name() + '_' + costume.part + std::to_string(outfit.*costume.look));
+        const auto picture =
+            image(armature.name() + '_' + costume.part + std::to_string(outfit.*costume.look));
         // Without a picture the bone keeps what it has: a bare sword bone could never hit.
         if (skeleton::Bone* bone = armature.getBone(costume.bone); bone && picture)
             bone->setDisplay(picture);

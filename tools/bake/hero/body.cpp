@@ -35,7 +35,8 @@ struct Arm {
 /// The hand gets as near to `target` as the arm allows.
 Arm reach(Spot shoulder, Spot target, double elbowSide) {
     const double span = std::clamp(std::abs(target - shoulder), 4.0, kUpperArm + kForearm);
-    const double cosine = (kUpperArm * kUpperArm + span * span - kForearm * kForearm) / (2 * kUpperArm * span);
+    const double cosine =
+        (kUpperArm * kUpperArm + span * span - kForearm * kForearm) / (2 * kUpperArm * span);
     const double way = pointing(target - shoulder);
     const double upper = way + std::copysign(std::acos(std::min(cosine, 1.0)), elbowSide) / kRadiansPerDegree;
     const Spot elbow = shoulder + Spot(0, kUpperArm) * turn(upper);
@@ -47,7 +48,8 @@ Arm reach(Spot shoulder, Spot target, double elbowSide) {
 Spot secondGrip(Spot shoulder, Spot firstHand, double aim, double gap) {
     const Spot toButt = Spot(0, 1) * turn(aim);
     const Spot shoulderAlong = (shoulder - firstHand) / toButt;
-    const double play = std::sqrt(std::max(0.0, std::pow(kUpperArm + kForearm, 2) - std::pow(shoulderAlong.imag(), 2)));
+    const double play =
+        std::sqrt(std::max(0.0, std::pow(kUpperArm + kForearm, 2) - std::pow(shoulderAlong.imag(), 2)));
     return firstHand + toButt * std::clamp(gap, shoulderAlong.real() - play, shoulderAlong.real() + play);
 }
 
@@ -57,8 +59,9 @@ void solveLeg(Joints& joints, const std::string& side, Spot socket, const std::v
     const double sink = std::max((kHeel * tilt).imag(), (kToe * tilt).imag());
     const Spot knee = Spot(foot[0], -foot[1] - sink) - Spot(0, kBoot) * tilt;
     joints[side + "Boot"] = {knee, foot[2]};
-    joints[side + "Thigh"] = {
-        .at = socket, .angle = pointing(knee - socket), .scaleY = std::max(0.5, std::abs(knee - socket) / kThigh)};
+    joints[side + "Thigh"] = {.at = socket,
+                              .angle = pointing(knee - socket),
+                              .scaleY = std::max(0.5, std::abs(knee - socket) / kThigh)};
 }
 
 void solveArms(Joints& joints, const Channels& pose, const Joint& torso) {

@@ -62,8 +62,8 @@ Bounds boundsOf(const Piece& piece, const Joint& joint) {
 } // namespace
 
 Hero::Hero(const Declaration& declaration)
-    : scope(declaration.scope), name(scope.text("name")), file(scope.text("file")), density(declaration.density),
-      box(scope.numbers("box", 4, 4)) {
+    : scope(declaration.scope), name(scope.text("name")), file(scope.text("file")),
+      density(declaration.density), box(scope.numbers("box", 4, 4)) {
     std::vector<Scope> moveScopes;
     declaration.forEachInside([&](const Declaration& inner) {
         const Scope& element = inner.scope;
@@ -138,7 +138,8 @@ Hero::Frame Hero::solve(const Channels& pose) const {
 }
 
 std::string Hero::pictureName(std::size_t bone, const State& state) const {
-    return fmt::format("{}{}{}", bones[bone].name, state.swaps.empty() ? "" : "-", fmt::join(state.swaps, "-"));
+    return fmt::format("{}{}{}", bones[bone].name, state.swaps.empty() ? "" : "-",
+                       fmt::join(state.swaps, "-"));
 }
 
 Piece Hero::draw(std::size_t index, const State& state, std::size_t look, const Cache& cache) const {
@@ -201,8 +202,8 @@ void Hero::checkRule(const Move& move, const Scope& rule, std::size_t bone, cons
         known += fmt::format(" {}={:.4g}", fact, value);
     }
     if (!holds(rule.text("check"), facts)) {
-        throw BakeError(fmt::format("{} {} breaks the rule \"{}\" ({}):{}", name, move.name, rule.text("check"),
-                                    rule.text("why"), known));
+        throw BakeError(fmt::format("{} {} breaks the rule \"{}\" ({}):{}", name, move.name,
+                                    rule.text("check"), rule.text("why"), known));
     }
 }
 

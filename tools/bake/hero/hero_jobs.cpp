@@ -18,7 +18,8 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 
 Surface surfaceOf(Bitmap& bitmap) {
     return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, 4 * bitmap.width),
+                                                CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                                4 * bitmap.width),
             cairo_surface_destroy};
 }
 
@@ -30,7 +31,8 @@ public:
     Bitmap pose(const Hero::Frame& frame, std::size_t look, bool withBox) {
         Bitmap cell(toPixels(kStage.width, zoom_), toPixels(kStage.height, zoom_));
         const Surface surface = surfaceOf(cell);
-        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()),
+                                                                     cairo_destroy);
         cairo_scale(pen.get(), zoom_, zoom_);
         cairo_translate(pen.get(), -kStage.x, -kStage.y);
         for (std::size_t bone = 0; bone < frame.size(); ++bone) {
@@ -122,13 +124,14 @@ void addJobs(Plan& plan, const std::shared_ptr<const Library>& art, const Declar
     const std::string file = skeleton.scope.text("file");
     const std::string stem = "embedded/" + file;
     const std::string suitStem = skeleton.folders.at(0) + '/' + file + "suit";
-    plan.jobs.push_back({stem, source.path, source.fingerprint,
-                         [art, skeleton, stem](const Cache& cache) {
-                             const Hero hero(skeleton);
-                             hero.checkRules(cache);
-                             return Outputs{{stem + ".skel", skeletonFile(hero, cache)}};
-                         },
-                         [art, skeleton](const SheetRequest& request) { return moveSheet(Hero(skeleton), request); }});
+    plan.jobs.push_back(
+        {stem, source.path, source.fingerprint,
+         [art, skeleton, stem](const Cache& cache) {
+             const Hero hero(skeleton);
+             hero.checkRules(cache);
+             return Outputs{{stem + ".skel", skeletonFile(hero, cache)}};
+         },
+         [art, skeleton](const SheetRequest& request) { return moveSheet(Hero(skeleton), request); }});
     plan.jobs.push_back(
         {suitStem, source.path, source.fingerprint,
          [art, skeleton, suitStem](const Cache& cache) { return suitFiles(Hero(skeleton), suitStem, cache); },

@@ -72,8 +72,8 @@ Channels Timeline::at(const Time& time, const std::vector<std::string>& stepped)
     for (const auto& [channel, setting] : from.settings) {
         std::string value = valueOf(from, channel);
         if (&from != &to && std::ranges::count(stepped, channel) == 0) {
-            const std::string keys =
-                fmt::format("{}: {}; {} {}: {}", from.frame, value, to.frame, to.easing, valueOf(to, channel));
+            const std::string keys = fmt::format("{}: {}; {} {}: {}", from.frame, value, to.frame, to.easing,
+                                                 valueOf(to, channel));
             value = valueAt(channel, keys, time);
         }
         channels.set(channel, std::move(value));

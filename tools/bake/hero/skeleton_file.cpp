@@ -98,11 +98,12 @@ std::string armatureXml(const Hero& hero) {
     for (std::size_t i = 0; i < hero.bones.size(); ++i) {
         const Hero::Bone& bone = hero.bones[i];
         xml += fmt::format(R"(<b name="{}" parent="{}" z="{}" img="{}"{}/>)", bone.name,
-                           bone.parent ? hero.bones[*bone.parent].name : "", i, hero.pictureName(i, hero.stance[i]),
+                           bone.parent ? hero.bones[*bone.parent].name : "", i,
+                           hero.pictureName(i, hero.stance[i]),
                            placeAttributes(localJoint(hero, hero.stance, i)));
     }
-    return xml + fmt::format(R"(<b name="{0}" z="{1}" img="{0}" x="{2}" y="{3}"/>)", kBodyBone, hero.bones.size(),
-                             hero.box[0], hero.box[1]);
+    return xml + fmt::format(R"(<b name="{0}" z="{1}" img="{0}" x="{2}" y="{3}"/>)", kBodyBone,
+                             hero.bones.size(), hero.box[0], hero.box[1]);
 }
 
 std::string keyAttributes(const Hero& hero, const Hero::Frame& frame, std::size_t bone) {
@@ -112,7 +113,8 @@ std::string keyAttributes(const Hero& hero, const Hero::Frame& frame, std::size_
     offset.angle -= rest.angle;
     offset.skew -= rest.skew;
     return fmt::format(R"( z="{}" img="{}"{}{}{})", bone, hero.pictureName(bone, frame[bone]),
-                       placeAttributes(offset), attribute("cX", offset.scaleX, 1), attribute("cY", offset.scaleY, 1));
+                       placeAttributes(offset), attribute("cX", offset.scaleX, 1),
+                       attribute("cY", offset.scaleY, 1));
 }
 
 std::string keysXml(const Hero& hero, const Hero::Move& move, std::size_t bone) {
@@ -146,7 +148,8 @@ std::string movementXml(const Hero& hero, const Hero::Move& move) {
     for (std::size_t bone = 0; bone < hero.bones.size(); ++bone) {
         xml += fmt::format(R"(<b name="{}">{}</b>)", hero.bones[bone].name, keysXml(hero, move, bone));
     }
-    return xml + fmt::format(R"(<b name="{0}"><f z="{1}" img="{0}"/></b></mov>)", kBodyBone, hero.bones.size());
+    return xml +
+           fmt::format(R"(<b name="{0}"><f z="{1}" img="{0}"/></b></mov>)", kBodyBone, hero.bones.size());
 }
 
 } // namespace
@@ -172,7 +175,8 @@ std::string skeletonFile(const Hero& hero, const Cache& cache) {
 Outputs suitFiles(const Hero& hero, const std::string& stem, const Cache& cache) {
     std::vector<std::pair<std::size_t, std::size_t>> wanted;
     for (std::size_t bone = 0; bone < hero.bones.size(); ++bone) {
-        for (std::size_t look = 0; look < hero.bones[bone].looks && !hero.bones[bone].suitPart.empty(); ++look) {
+        for (std::size_t look = 0; look < hero.bones[bone].looks && !hero.bones[bone].suitPart.empty();
+             ++look) {
             wanted.emplace_back(bone, look);
         }
     }
@@ -183,7 +187,8 @@ Outputs suitFiles(const Hero& hero, const std::string& stem, const Cache& cache)
                      hero.draw(bone, hero.stance[bone], look, cache)};
     });
     const Sheet sheet = packSheet(pieces, "pivot");
-    return {{pngPath(stem, hero.density), sheet.png}, {stem + "xml.xml", "<suit>\n" + sheet.entries + "</suit>\n"}};
+    return {{pngPath(stem, hero.density), sheet.png},
+            {stem + "xml.xml", "<suit>\n" + sheet.entries + "</suit>\n"}};
 }
 
 } // namespace iron::bake
