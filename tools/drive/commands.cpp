@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/fight.h"
 #include "drive/harness.h"
 #include "drive/tour.h"
 #include "game/account/game_save_and_load.h"
@@ -132,6 +133,18 @@ void state(Harness&, Arguments&, Json& answer) {
     }
 }
 
+void stage(Harness& game, Arguments& arguments, Json&) {
+    const auto stageKey = arguments.next<std::string>();
+    const int mode = arguments.next<int>();
+    enterStage(game, stageKey, mode, arguments.nextOr(1));
+}
+
+void fightCommand(Harness& game, Arguments& arguments, Json& answer) {
+    const FightResult result = fight(game, arguments.next<int>());
+    answer["outcome"] = outcomeName(result.outcome);
+    answer["frames"] = result.frames;
+}
+
 using Command = void (*)(Harness& game, Arguments& arguments, Json& answer);
 
 const std::map<std::string, Command> kCommands{
@@ -150,7 +163,8 @@ const std::map<std::string, Command> kCommands{
     // WIRE(hero): "hero"
     {"tree", tree},
     {"state", state},
-    // WIRE(enemy): "stage", "fight"
+    {"stage", stage},
+    {"fight", fightCommand},
     {"tour",
      [](Harness& game, Arguments& arguments, Json& answer) {
          const auto folder = arguments.next<std::string>();

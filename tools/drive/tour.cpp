@@ -14,6 +14,8 @@ struct Leg {
 constexpr Leg kLegs[]{
     // WIRE(server): {"start", tourStart},
     {"dialogs", tourDialogs},
+    {"stages", tourStages},
+    {"bosses", tourBosses},
 };
 
 void goToVillage(Harness&) {

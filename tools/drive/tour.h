@@ -23,6 +23,8 @@ private:
 // The legs. The first begins at the title screen and may end anywhere on it. Each other one begins in the
 // village with a well-equipped hero, and may end anywhere but under an open dialog.
 void tourDialogs(Tour& tour);
+void tourStages(Tour& tour);
+void tourBosses(Tour& tour);
 
 /// Walks every leg, or the one named, and gives the pictures' names. The game must have just started.
 std::vector<std::string> tour(Harness& game, const std::filesystem::path& folder,
