@@ -8,6 +8,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/goods/anger.h"
 #include "game/goods/baoxiang.h"
+#include "game/goods/base_goods.h"
 #include "game/goods/goods_drop.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/pk/pk_consts.h"
