@@ -24,8 +24,7 @@ std::vector<ShopRow> readRows(std::string_view name) {
                         .gailv = row.attribute("gailv").as_double(),
                         .description = row.attribute("description").value(),
                         .days = row.attribute("time").as_int(),
-                        .dailyCredit = row.attribute("credit").as_int(),
-                        .freeRevives = row.attribute("revives").as_int()});
+                        .dailyCredit = row.attribute("credit").as_int()});
     }
     return rows;
 }

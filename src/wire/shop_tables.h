@@ -25,7 +25,6 @@ struct ShopRow {
     std::string description;
     int days = 0;
     int dailyCredit = 0;
-    int freeRevives = 0;
 
     bool isEquipment() const { return id < 1000; }
 };

@@ -12,7 +12,8 @@ struct Leg {
 };
 
 constexpr Leg kLegs[]{
-    // WIRE(server): {"start", tourStart},
+    {"start", tourStart},
+    {"services", tourServices},
     {"dialogs", tourDialogs},
     {"stages", tourStages},
     {"bosses", tourBosses},

@@ -108,13 +108,19 @@ Ptr<Image> slot(Container& parent, Point at, std::optional<int> quality, double 
 }
 
 Ptr<TextField> currency(Container& parent, Currency kind, Point at, const std::string& amount, double width) {
+    return currency(parent, assets().texture(kind == Currency::Gold ? "icongold0000" : "iconticket0000"), at,
+                    amount, width);
+}
+
+Ptr<TextField> currency(Container& parent, Ptr<Texture> icon, Point at, const std::string& amount,
+                        double width) {
     picture(parent, {.texture = "pill0000",
                      .at = at + Point{12, 0},
                      .size = {width - 12, 0},
                      .slices = Slices{16, 0, 16, 0}});
-    picture(parent, {.texture = kind == Currency::Gold ? "icongold0000" : "iconticket0000",
-                     .at = at + Point{20, 14},
-                     .centred = true});
+    const auto emblem = parent.add<Image>(std::move(icon));
+    emblem->setSize({44, 44});
+    centreAt(*emblem, at + Point{20, 14});
     return label(parent, {.text = amount,
                           .at = at + Point{44, 0},
                           .box = {width - 58, 30},

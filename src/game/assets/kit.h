@@ -63,6 +63,10 @@ enum class Currency { Gold, Tickets };
 Ptr<TextField> currency(Container& parent, Currency kind, Point at, const std::string& amount = {},
                         double width = 170);
 
+/// The same with any icon.
+Ptr<TextField> currency(Container& parent, Ptr<Texture> icon, Point at, const std::string& amount = {},
+                        double width = 170);
+
 struct TabsOptions {
     std::vector<std::string> labels;
     Point at;

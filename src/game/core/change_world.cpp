@@ -1,5 +1,6 @@
 #include "game/core/change_world.h"
 
+#include "game/account/world_mune.h"
 #include "game/bag/package_panel.h"
 #include "game/bag/worldbackpack.h"
 #include "game/controls/base_button.h"
@@ -10,6 +11,7 @@
 #include "game/smithy/world_duanzao.h"
 #include "game/stage/loading_screen.h"
 #include "game/stage/stage_world.h"
+#include "game/village/shop.h"
 
 namespace iron {
 namespace {
@@ -44,14 +46,14 @@ Ptr<BaseWorld> plain() {
 
 /// The levels and dungeons are not listed here: `StageWorld` knows their keys.
 constexpr Route kRoutes[]{
-    // WIRE(server): {ChangeWorld::MUNE_WORLD, Kind::Screen, fresh<WorldMune>},
+    {ChangeWorld::MUNE_WORLD, Kind::Screen, fresh<WorldMune>},
     {ChangeWorld::LANGUAGE_WORLD, Kind::Screen, plain<Consts::SCENE_LANGUAGE>},
     {ChangeWorld::SELECTHERO_WORLD, Kind::Screen, plain<Consts::SCENE_SELECTHERO>},
     {ChangeWorld::LOADING_WORLD, Kind::Screen, fresh<WorldLoading>},
     {Consts::PK_WORLD, Kind::Place, single<WorldPK>},
     {Consts::PKPANLE_WORLD, Kind::Sequel, single<WorldPKPanel>},
     {ChangeWorld::SKILLPANEL_WORLD, Kind::Overlay, single<SkillPanel>},
-    // WIRE(server): {ChangeWorld::SHOP_WORLD, Kind::Overlay, single<WorldShop>},
+    {ChangeWorld::SHOP_WORLD, Kind::Overlay, single<WorldShop>},
     {ChangeWorld::PACKAGEPANEL_WORLD, Kind::Overlay, single<PackagePanel>},
     {ChangeWorld::BACKPACK_WORLD, Kind::Overlay, single<Worldbackpack>},
     {ChangeWorld::SMITHY_WORLD, Kind::Overlay, single<WorldDuanzao>},

@@ -1,5 +1,6 @@
 #include "game/stage/level_manager.h"
 
+#include "game/account/menu_panel.h"
 #include "game/assets/init_texture.h"
 #include "game/assets/sound_manager.h"
 #include "game/core/change_world.h"
@@ -47,7 +48,7 @@ void LevelManager::setScene(std::string_view scene) {
     if (scene == Consts::SCENE_LOADING) {
         world.add(LoadingPanel::getInstance());
     } else if (scene == Consts::SCENE_MENU) {
-        // WIRE(server): world.add(menuPanel::getInstance());
+        world.add(menuPanel::getInstance());
         SoundManager::play("begin");
     } else if (scene == Consts::SCENE_SELECTLEVEL) {
         // WIRE(lead): world.add(SelectLevel::getInstance());

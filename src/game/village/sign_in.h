@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/bag/hero_screen.h"
+
+#include <array>
+
+namespace iron {
+
+class BaseGoods;
+class Myscroll;
+
+/// The month's sign-in calendar and its gifts. The village counts the days; this only shows them.
+class Signdo final : public TBEntity {
+public:
+    /// The counted days at which the gifts open.
+    static constexpr std::array<int, 9> kGiftDays{1, 5, 10, 11, 15, 20, 21, 25, 30};
+
+    Signdo();
+
+    void update() override;
+    void removed() override;
+
+private:
+    struct Gift {
+        Ptr<BaseGoods> goods;
+        Ptr<Node> glow;
+        Ptr<Node> stamp;
+    };
+
+    void addDay(Container& calendar, int day);
+    void addGift(Container& calendar, int index, Ptr<BaseGoods> goods);
+    void IsCanlinqu();
+    void Linqu();
+
+    std::vector<Gift> giftarr_;
+    Ptr<Myscroll> myscroll_;
+    Ptr<Button> linqubtn_;
+};
+
+class WorldSign final : public PanelWorld {
+    Ptr<TBEntity> makePanel() override { return make<Signdo>(); }
+};
+
+} // namespace iron
