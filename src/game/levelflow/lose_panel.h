@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/base_world.h"
+
+namespace iron {
+
+/// What the player sees when the hero has fallen: revive, start again, or give up.
+class LosePanel final : public TBEntity {
+public:
+    LosePanel();
+
+    /// Starts the current stage afresh, if the day's plays and the tokens allow it; otherwise says why not.
+    static bool onRestart();
+
+    void added() override;
+
+private:
+    void addCount(const std::string& label, int count, Point at);
+    /// `action` tells whether the panel is done with.
+    void addButton(const std::string& label, Point centre, bool (*action)());
+};
+
+} // namespace iron
