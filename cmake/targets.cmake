@@ -15,11 +15,8 @@ endfunction()
 
 # iron_program(NAME FOLDER LIBRARY...): the main.cpp of FOLDER.
 function(iron_program name folder)
-  file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp) # WIRE(lead): plain path
-  if(main)
-    add_executable(${name} ${main})
-    target_link_libraries(${name} PRIVATE ${ARGN})
-  endif()
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
 # iron_embed_tables(TARGET FOLDER): compiles the XML and JSON files of FOLDER in, for wire::table().

@@ -8,6 +8,7 @@
 #include "game/enemy/enemy_pool.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/hud/head_base.h"
+#include "game/levelflow/stage_counters.h"
 #include "game/pk/pk_consts.h"
 #include "game/skills/skill_panel.h"
 #include "game/stage/level_manager.h"
@@ -125,6 +126,7 @@ void InitTexture::dispose() {
     LevelManager::getInstance().backtexture = nullptr;
     TextureManage::disposeAll();
     AllEnemies::exitInstance();
+    StageCounters::reset();
     assets().release();
 }
 

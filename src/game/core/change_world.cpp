@@ -5,6 +5,9 @@
 #include "game/bag/worldbackpack.h"
 #include "game/controls/base_button.h"
 #include "game/core/consts.h"
+#include "game/levelflow/level_complete.h"
+#include "game/levelflow/select_level.h"
+#include "game/levelflow/set_panel.h"
 #include "game/pk/world_pk.h"
 #include "game/pk/world_pk_panel.h"
 #include "game/skills/skill_panel.h"
@@ -12,6 +15,7 @@
 #include "game/stage/loading_screen.h"
 #include "game/stage/stage_world.h"
 #include "game/village/shop.h"
+#include "game/village/world_village.h"
 
 namespace iron {
 namespace {
@@ -50,8 +54,13 @@ constexpr Route kRoutes[]{
     {ChangeWorld::LANGUAGE_WORLD, Kind::Screen, plain<Consts::SCENE_LANGUAGE>},
     {ChangeWorld::SELECTHERO_WORLD, Kind::Screen, plain<Consts::SCENE_SELECTHERO>},
     {ChangeWorld::LOADING_WORLD, Kind::Screen, fresh<WorldLoading>},
+    {ChangeWorld::SELECTLEVEL_WORLD, Kind::Screen, fresh<WorldSelectLevel>},
+    {ChangeWorld::VILLAGE_WORLD, Kind::Place, single<WorldVillage>},
     {Consts::PK_WORLD, Kind::Place, single<WorldPK>},
     {Consts::PKPANLE_WORLD, Kind::Sequel, single<WorldPKPanel>},
+    {ChangeWorld::LEVELCOMPLETE_WORLD, Kind::Sequel, fresh<Worldlevelcompletedo>},
+    {ChangeWorld::LOSE_WORLD, Kind::Overlay, plain<Consts::SCENE_LOSE>},
+    {ChangeWorld::SETPANEL_WORLD, Kind::Overlay, single<SetPanel>},
     {ChangeWorld::SKILLPANEL_WORLD, Kind::Overlay, single<SkillPanel>},
     {ChangeWorld::SHOP_WORLD, Kind::Overlay, single<WorldShop>},
     {ChangeWorld::PACKAGEPANEL_WORLD, Kind::Overlay, single<PackagePanel>},

@@ -12,6 +12,7 @@
 #include "game/goods/goods_drop.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/hud/head_base.h"
+#include "game/levelflow/enter_point_panel.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -164,7 +165,7 @@ void EnemyManager::updateDeath() {
 
 void EnemyManager::EnemyDie() {
     if (opensExit()) {
-        // WIRE(lead): ChangeWorld::currentWorld->add(EnterPointPanel::getInstance());
+        EnterPointPanel::open();
     }
     dropLoot();
     if (isBoss())

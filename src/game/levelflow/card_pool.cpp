@@ -16,7 +16,8 @@ std::vector<RewardRow> readPool() {
     table.load_buffer(text.data(), text.size());
     std::vector<RewardRow> rows;
     for (const pugi::xml_node row : table.document_element().children()) {
-        rows.push_back({row.attribute("id").as_int(), row.attribute("num").as_int(), row.attribute("pro").as_double()});
+        rows.push_back(
+            {row.attribute("id").as_int(), row.attribute("num").as_int(), row.attribute("pro").as_double()});
     }
     return rows;
 }
@@ -56,7 +57,8 @@ std::vector<RewardRow> Getfivegoods(const std::function<int(int)>& roll) {
 RewardRow takePrize(std::vector<RewardRow>& offer, double draw) {
     const double total = totalWeight(offer);
     double share = 0;
-    auto won = std::ranges::find_if(offer, [&](const RewardRow& row) { return draw < (share += row.weight / total); });
+    auto won = std::ranges::find_if(
+        offer, [&](const RewardRow& row) { return draw < (share += row.weight / total); });
     if (won == offer.end()) { // The shares fell short of 1 by a rounding error.
         won = std::ranges::max_element(offer, {}, &RewardRow::weight);
     }

@@ -23,7 +23,8 @@ std::string caption(const BaseGoods& item) {
 
 CardRow::CardRow(std::vector<RewardRow> offer) : offer_(std::move(offer)) {
     for (std::size_t i = 0; i < kCardCount; ++i) {
-        const auto card = cards_.emplace_back(add<Clip>(assets().atlas("fangpai")->getTextures("pai"), kFramesPerSecond));
+        const auto card =
+            cards_.emplace_back(add<Clip>(assets().atlas("fangpai")->getTextures("pai"), kFramesPerSecond));
         card->name = fmt::format("pai{}", i);
         card->x = kCardStep * static_cast<double>(i);
         card->loop = false;
@@ -38,7 +39,8 @@ CardRow::CardRow(std::vector<RewardRow> offer) : offer_(std::move(offer)) {
 void CardRow::Fanpaihandler(const Ptr<Clip>& card) {
     chosenCard_ = card;
     std::erase(cards_, card);
-    addChildAt(ui::picture(*this, {.texture = "zhezhao0000", .at = card->bounds().centre(), .centred = true}), 0);
+    addChildAt(ui::picture(*this, {.texture = "zhezhao0000", .at = card->bounds().centre(), .centred = true}),
+               0);
     card->start();
     touchable = false;
     phase_ = Phase::Turning;
@@ -74,7 +76,9 @@ Ptr<BaseGoods> CardRow::show(const RewardRow& reward, const Clip& card) {
     const auto icon = addChild(item->makeIcon());
     icon->setScale(1.15);
     ui::centreAt(*icon, corner + kIconCentre);
-    ui::label(*this, {.text = caption(*item), .at = corner + kLabelCentre, .box = {134, 30}, .size = 20, .centred = true});
+    ui::label(
+        *this,
+        {.text = caption(*item), .at = corner + kLabelCentre, .box = {134, 30}, .size = 20, .centred = true});
     return item;
 }
 

@@ -7,7 +7,8 @@ namespace iron {
 
 class BaseGoods;
 
-/// Five cards face down. Whichever is touched turns out to hold the prize; the others then show what was missed.
+/// Five cards face down. Whichever is touched turns out to hold the prize; the others then show what was
+/// missed.
 class CardRow final : public Container {
 public:
     explicit CardRow(std::vector<RewardRow> offer);

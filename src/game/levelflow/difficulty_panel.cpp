@@ -15,8 +15,9 @@
 namespace iron {
 namespace {
 
-constexpr std::array kTitles{"第一关 刘家村", "第二关 野竹林", "第三关 祭坛",   "第四关 王允府",   "第五关 玫瑰园",
-                             "第六关 吕布府", "第七关 虎牢关", "第八关 城镇街道", "第九关 董卓府", "第十关 桃园"};
+constexpr std::array kTitles{"第一关 刘家村", "第二关 野竹林", "第三关 祭坛",   "第四关 王允府",
+                             "第五关 玫瑰园", "第六关 吕布府", "第七关 虎牢关", "第八关 城镇街道",
+                             "第九关 董卓府", "第十关 桃园"};
 
 struct Mode {
     const char* title;
@@ -40,7 +41,8 @@ std::vector<Ptr<BaseGoods>> dropsOf(int level) {
     for (const pugi::xml_node entry : document->child("goods").child(fmt::format("level{}", level).c_str())) {
         if (entry.attribute("role").as_int() == Consts::role) {
             const int id = entry.attribute("id").as_int();
-            drops.push_back(id < kFirstRewardId ? Equipment::create(id, entry.attribute("eq").as_int()) : Getspecial::Getgoods(id, 1));
+            drops.push_back(id < kFirstRewardId ? Equipment::create(id, entry.attribute("eq").as_int())
+                                                : Getspecial::Getgoods(id, 1));
         }
     }
     return drops;
@@ -49,12 +51,21 @@ std::vector<Ptr<BaseGoods>> dropsOf(int level) {
 } // namespace
 
 DifficultyPanel::DifficultyPanel(int level) : level_(level) {
-    Container& window = *ui::window(*this, {.title = kTitles.at(level - 1), .size = kMapWindow}, [this] { removeFromParent(true); });
+    Container& window = *ui::window(*this, {.title = kTitles.at(level - 1), .size = kMapWindow},
+                                    [this] { removeFromParent(true); });
     ui::inset(window, {38, 42, 824, 100});
     addDrops(window);
     const int left = std::max(kLevelPlaysPerDay - playsToday(Consts::hero->data, level), 0);
-    ui::label(window, {.text = "剩余进入次数:", .at = {604, 72}, .box = {170, 40}, .color = ui::colour::kInk, .align = HAlign::Right});
-    ui::label(window, {.text = fmt::format("{}/{}", left, kLevelPlaysPerDay), .at = {778, 72}, .box = {70, 40}, .size = 32, .color = ui::colour::kDarkRed});
+    ui::label(window, {.text = "剩余进入次数:",
+                       .at = {604, 72},
+                       .box = {170, 40},
+                       .color = ui::colour::kInk,
+                       .align = HAlign::Right});
+    ui::label(window, {.text = fmt::format("{}/{}", left, kLevelPlaysPerDay),
+                       .at = {778, 72},
+                       .box = {70, 40},
+                       .size = 32,
+                       .color = ui::colour::kDarkRed});
     for (int mode = 1; mode <= 3; ++mode) {
         addMode(window, mode);
     }
@@ -76,14 +87,16 @@ void DifficultyPanel::addDrops(Container& window) {
 void DifficultyPanel::addMode(Container& window, int mode) {
     HeroData& profile = Consts::hero->data;
     const auto& [title, note, key] = kModes.at(mode - 1);
-    EntryCard& card = *window.add<EntryCard>(mode - 1, 152, title, fmt::format("mode{}0000", mode), bestScores(profile, mode).at(level_ - 1));
+    EntryCard& card = *window.add<EntryCard>(mode - 1, 152, title, fmt::format("mode{}0000", mode),
+                                             bestScores(profile, mode).at(level_ - 1));
     card.addNote(note, 226);
     if (mode != 2 && !extraModesOpen(profile, level_)) {
         card.addButton("未开放", fmt::format("btn_shade{}", key), false, {});
     } else if (playsToday(profile, level_) >= kLevelPlaysPerDay) {
         card.addLock(fmt::format("btn_lock{}", key));
     } else {
-        card.addButton("进入", fmt::format("btn_{}", key), true, [level = level_, mode] { enterStage(fmt::format("level{}", level), level, mode); });
+        card.addButton("进入", fmt::format("btn_{}", key), true,
+                       [level = level_, mode] { enterStage(fmt::format("level{}", level), level, mode); });
     }
 }
 

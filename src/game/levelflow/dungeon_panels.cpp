@@ -26,8 +26,10 @@ struct Dungeon {
 
 constexpr std::array<Dungeon, 3> kDungeons{{
     {"fb2", "讨伐黄巾军", "fb10000",
-     "黄巾军收刮民脂民膏，十分富有，正是我们筹措军费的好对象。友情提示：怪物会随着玩家的等级提高而越来越强哦"},
-    {"fb3", "斩杀魔化吕布", "fb20000", "吕布钟爱武器收集，并习得了许多增强兵器的法门，战胜他或许能获得提升装备的神符。"},
+     "黄巾军收刮民脂民膏，十分富有，正是我们筹措军费的好对象。友情提示：怪物会随着玩家的等级提高而越来越强"
+     "哦"},
+    {"fb3", "斩杀魔化吕布", "fb20000",
+     "吕布钟爱武器收集，并习得了许多增强兵器的法门，战胜他或许能获得提升装备的神符。"},
     {"fb4", "袭击董卓府", "fb30000",
      "董卓收集了洛阳的全部宝石，并加入魂魄锤炼，打败他来解救苍生吧，顺带能获得些受祝福的魂石来强化自己。"},
 }};
@@ -80,7 +82,8 @@ void addTier(Container& window, int tier) {
     card.addNote("进入条件:", well.y + 22, ui::colour::kFadedInk);
     const auto token = card.add<Image>(CacherGoods::get(material::Baimatoken));
     token->setScale(0.8);
-    const auto cost = ui::label(card, {.text = fmt::format("白马令X{}", tier + 1), .size = 26, .color = ui::colour::kInk});
+    const auto cost =
+        ui::label(card, {.text = fmt::format("白马令X{}", tier + 1), .size = 26, .color = ui::colour::kInk});
     ui::row({token, cost}, {48, well.y + 60}, 8);
 }
 
@@ -89,26 +92,41 @@ void addTier(Container& window, int tier) {
 DungeonPanel::DungeonPanel(int stageNumber) : stage_(stageNumber) {
     HeroData& profile = Consts::hero->data;
     const Dungeon& dungeon = kDungeons.at(stage_ - kSecondDungeon);
-    Container& window = *ui::window(*this, {.title = dungeon.title, .size = kMapWindow}, [this] { removeFromParent(true); });
+    Container& window =
+        *ui::window(*this, {.title = dungeon.title, .size = kMapWindow}, [this] { removeFromParent(true); });
 
     constexpr Rect kPicture{52, 62, 450, 300};
-    window.addChild(GetTipKuang(kPicture.width + 16, kPicture.height + 16))->moveTo({kPicture.x - 8, kPicture.y - 8});
+    window.addChild(GetTipKuang(kPicture.width + 16, kPicture.height + 16))
+        ->moveTo({kPicture.x - 8, kPicture.y - 8});
     const auto picture = window.add<Image>(assets().atlas("fbImage")->texture(dungeon.picture));
     picture->moveTo({kPicture.x, kPicture.y});
     picture->setSize({kPicture.width, kPicture.height});
     ui::inset(window, {526, 54, 330, 316});
-    ui::label(window, {.text = dungeon.story, .at = {546, 70}, .box = {292, 284}, .size = 28, .color = ui::colour::kInk, .align = HAlign::Left});
+    ui::label(window, {.text = dungeon.story,
+                       .at = {546, 70},
+                       .box = {292, 284},
+                       .size = 28,
+                       .color = ui::colour::kInk,
+                       .align = HAlign::Left});
 
     ui::inset(window, {44, 388, 466, 120}, ui::Tone::Dark);
     const auto addLine = [&window](const std::string& text, double top) {
-        ui::label(window, {.text = text, .at = {72, top}, .box = {410, 44}, .size = 28, .color = ui::colour::kCream, .align = HAlign::Left});
+        ui::label(window, {.text = text,
+                           .at = {72, top},
+                           .box = {410, 44},
+                           .size = 28,
+                           .color = ui::colour::kCream,
+                           .align = HAlign::Left});
     };
     const int left = std::max(kDungeonPlaysPerDay - playsToday(profile, stage_), 0);
     addLine(fmt::format("最高分数：{}", profile.highestScore.at(stage_ - 1)), 402);
     addLine(fmt::format("今日剩余挑战次数：{}/{}", left, kDungeonPlaysPerDay), 450);
 
-    enter_ = ui::button(window, {.label = "进入", .at = {691, 436}, .scale = 1.4, .centred = true}, [this] { onEnter(); });
-    cdText_ = ui::label(window, {.at = {691, 492}, .box = {340, 28}, .size = 21, .color = ui::colour::kDarkRed, .centred = true});
+    enter_ = ui::button(window, {.label = "进入", .at = {691, 436}, .scale = 1.4, .centred = true},
+                        [this] { onEnter(); });
+    cdText_ = ui::label(
+        window,
+        {.at = {691, 492}, .box = {340, 28}, .size = 21, .color = ui::colour::kDarkRed, .centred = true});
     if (stage_ == kSecondDungeon && left > 0) {
         const auto wait = secondDungeonWait(profile, DeviceClock::now());
         secondsLeft_ = wait ? std::max(toInt(static_cast<double>(*wait) / 1000), 1) : 0;
@@ -146,7 +164,8 @@ void DungeonPanel::onEnter() const {
 }
 
 TierPanel::TierPanel() {
-    Container& window = *ui::window(*this, {.title = "进军白马", .size = kMapWindow}, [this] { removeFromParent(true); });
+    Container& window =
+        *ui::window(*this, {.title = "进军白马", .size = kMapWindow}, [this] { removeFromParent(true); });
     for (int tier = 0; tier < 3; ++tier) {
         addTier(window, tier);
     }

@@ -17,7 +17,8 @@ std::weak_ptr<EnterPointPanel> latest;
 
 } // namespace
 
-EnterPointPanel::EnterPointPanel() : mv_(add<Clip>(assets().atlas("enterpoint")->getTextures("enterpoint"), kFps)) {
+EnterPointPanel::EnterPointPanel()
+    : mv_(add<Clip>(assets().atlas("enterpoint")->getTextures("enterpoint"), kFps)) {
     type = "Enterpoint";
     touchable = true;
     mv_->name = "enterpoint";

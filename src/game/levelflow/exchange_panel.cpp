@@ -34,8 +34,9 @@ struct Attempt {
 
     void send(Action action) const {
         TipUtil::getWaitTip();
-        EventsService::DoEvents(EventsService::EVENTS_TYPE_EXCHANGE, eventId, code, Consts::uname + "_" + Consts::uid, action,
-                                [attempt = *this, action](const auto& answer) { attempt.receive(action, answer); });
+        EventsService::DoEvents(
+            EventsService::EVENTS_TYPE_EXCHANGE, eventId, code, Consts::uname + "_" + Consts::uid, action,
+            [attempt = *this, action](const auto& answer) { attempt.receive(action, answer); });
     }
 
     void receive(Action action, const std::optional<EventsServiceEvent>& answer) const {
@@ -89,19 +90,29 @@ ExchangePanel::ExchangePanel() {
     ui::shade(*this, 0.5)->tapped.connect(*this, close);
     Container& box = *ui::window(*this, {.title = "礼包", .size = kBox, .shade = false}, close);
     const double middle = kBox.width / 2;
-    ui::label(box, {.text = "请输入礼包码：", .at = {middle, 88}, .size = 30, .color = ui::colour::kInk, .centred = true});
+    ui::label(box, {.text = "请输入礼包码：",
+                    .at = {middle, 88},
+                    .size = 30,
+                    .color = ui::colour::kInk,
+                    .centred = true});
 
     const Point field{middle - kField.width / 2, 124};
-    box.addChild(GetQuadKuang(kField.width, kField.height, 0xFFFFFF, ui::colour::kInk, 4))->moveTo(field - Point{2, 2});
-    input_ = box.add<TextInput>(kField.width, kField.height, TextStyle{.size = 30, .color = ui::colour::kInk});
+    box.addChild(GetQuadKuang(kField.width, kField.height, 0xFFFFFF, ui::colour::kInk, 4))
+        ->moveTo(field - Point{2, 2});
+    input_ =
+        box.add<TextInput>(kField.width, kField.height, TextStyle{.size = 30, .color = ui::colour::kInk});
     input_->name = "giftcode";
     input_->moveTo(field);
     input_->submitted.connect(*this, [this] { GetPrize(); });
     input_->focus();
 
-    ui::button(box, {.label = "领取", .at = {middle, 242}, .scale = 1.2, .centred = true}, [this] { GetPrize(); });
+    ui::button(box, {.label = "领取", .at = {middle, 242}, .scale = 1.2, .centred = true},
+               [this] { GetPrize(); });
     ui::divider(box, {80, 304}, kBox.width - 160);
-    ui::label(box, {.text = "说明：输入正确的礼包码即可领取礼包", .at = {middle, 340}, .color = ui::colour::kFadedInk, .centred = true});
+    ui::label(box, {.text = "说明：输入正确的礼包码即可领取礼包",
+                    .at = {middle, 340},
+                    .color = ui::colour::kFadedInk,
+                    .centred = true});
 }
 
 void ExchangePanel::GetPrize() {

@@ -58,7 +58,8 @@ std::optional<int> GiftAnswer::role(std::string_view answer) {
     return role && (*role < kRoles || *role == kAnyHero) ? role : std::nullopt;
 }
 
-std::optional<std::vector<RewardRow>> GiftAnswer::goods(std::string_view answer, int playerRole, double draw) {
+std::optional<std::vector<RewardRow>> GiftAnswer::goods(std::string_view answer, int playerRole,
+                                                        double draw) {
     const auto meantFor = role(answer);
     if (!meantFor) {
         return std::nullopt;

@@ -33,8 +33,18 @@ double centreX() {
 
 void addFigure(Container& stats, int line, const std::string& label, const std::string& value) {
     const double top = 206 + 44 * line;
-    ui::label(stats, {.text = label, .at = {120, top}, .box = {230, 42}, .size = 30, .color = ui::colour::kCream, .align = HAlign::Left});
-    ui::label(stats, {.text = value, .at = {340, top}, .box = {180, 42}, .size = 30, .color = ui::colour::kGold, .align = HAlign::Right});
+    ui::label(stats, {.text = label,
+                      .at = {120, top},
+                      .box = {230, 42},
+                      .size = 30,
+                      .color = ui::colour::kCream,
+                      .align = HAlign::Left});
+    ui::label(stats, {.text = value,
+                      .at = {340, top},
+                      .box = {180, 42},
+                      .size = 30,
+                      .color = ui::colour::kGold,
+                      .align = HAlign::Right});
 }
 
 } // namespace
@@ -42,15 +52,21 @@ void addFigure(Container& stats, int line, const std::string& label, const std::
 void Worldlevelcompletedo::begin() {
     BaseWorld::begin();
     totalscore_ = runScore();
-    recordClear(Consts::hero->data,
-                {Consts::ENEMYXML, ChangeWorld::currentWorld->levelIndex, Consts::selectDifficult, totalscore_},
-                DeviceClock::now());
+    recordClear(
+        Consts::hero->data,
+        {Consts::ENEMYXML, ChangeWorld::currentWorld->levelIndex, Consts::selectDifficult, totalscore_},
+        DeviceClock::now());
 
     slideSpeed_ = kFirstSlideSpeed;
     shade_ = ui::shade(*this, 0.5);
     ui::picture(*this, {.texture = "guoguan0000", .at = {centreX(), 72}, .centred = true})->touchable = false;
-    tip_ = ui::label(*this, {.text = "点击任意位置前往抽牌", .at = {centreX(), Consts::viewHeight() - 62}, .box = {500, 40}, .size = 30,
-                             .color = ui::colour::kCream, .outline = 3, .centred = true});
+    tip_ = ui::label(*this, {.text = "点击任意位置前往抽牌",
+                             .at = {centreX(), Consts::viewHeight() - 62},
+                             .box = {500, 40},
+                             .size = 30,
+                             .color = ui::colour::kCream,
+                             .outline = 3,
+                             .centred = true});
     tip_->visible = false;
     buildStats();
 }
@@ -60,13 +76,27 @@ void Worldlevelcompletedo::buildStats() {
     stats.touchable = false;
     stats.moveTo({-kStatsSize.width, kStatsTop});
     for (int star = 0; star < 4; ++star) {
-        ui::picture(stats, {.texture = star < starsFor(totalscore_) ? "star0000" : "star10000", .at = {125 + 130 * star, 66}, .centred = true});
+        ui::picture(stats, {.texture = star < starsFor(totalscore_) ? "star0000" : "star10000",
+                            .at = {125 + 130 * star, 66},
+                            .centred = true});
     }
-    ui::label(stats, {.text = "总评分", .at = {120, 128}, .box = {160, 60}, .size = 40, .color = ui::colour::kGold, .align = HAlign::Left});
-    score_ = ui::label(stats, {.text = "0", .at = {280, 120}, .box = {240, 72}, .size = 70, .align = HAlign::Right, .font = "combofont", .name = "score"});
+    ui::label(stats, {.text = "总评分",
+                      .at = {120, 128},
+                      .box = {160, 60},
+                      .size = 40,
+                      .color = ui::colour::kGold,
+                      .align = HAlign::Left});
+    score_ = ui::label(stats, {.text = "0",
+                               .at = {280, 120},
+                               .box = {240, 72},
+                               .size = 70,
+                               .align = HAlign::Right,
+                               .font = "combofont",
+                               .name = "score"});
     ui::divider(stats, {80, 194}, kStatsSize.width - 160, ui::Tone::Dark);
     addFigure(stats, 0, "最多连击数", std::to_string(StageCounters::maxcombonum));
-    addFigure(stats, 1, "通关时间", fmt::format("{}分{}秒", StageCounters::comtime / 60, StageCounters::comtime % 60));
+    addFigure(stats, 1, "通关时间",
+              fmt::format("{}分{}秒", StageCounters::comtime / 60, StageCounters::comtime % 60));
     addFigure(stats, 2, "受伤次数", std::to_string(StageCounters::beattack));
     addFigure(stats, 3, "死亡次数", std::to_string(StageCounters::diecon));
 }
@@ -132,10 +162,16 @@ void Worldlevelcompletedo::dealCards() {
 
 void Worldlevelcompletedo::showButtons() {
     const auto addButton = [this](const std::string& label, double offset, std::function<void()> onPress) {
-        ui::button(*this, {.label = label, .at = {centreX() + offset, Consts::viewHeight() - 105}, .size = 20, .scale = 1.4, .centred = true},
+        ui::button(*this,
+                   {.label = label,
+                    .at = {centreX() + offset, Consts::viewHeight() - 105},
+                    .size = 20,
+                    .scale = 1.4,
+                    .centred = true},
                    std::move(onPress));
     };
-    const bool replayable = Consts::ENEMYXML < stage_number::kSecondDungeon || Consts::ENEMYXML > stage_number::kFourthDungeon;
+    const bool replayable =
+        Consts::ENEMYXML < stage_number::kSecondDungeon || Consts::ENEMYXML > stage_number::kFourthDungeon;
     if (replayable) {
         addButton("重新挑战", -kButtonSpread, [this] { Regame(); });
     }

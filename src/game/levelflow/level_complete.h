@@ -6,8 +6,8 @@ namespace iron {
 
 class CardRow;
 
-/// The screen after a cleared stage: the score counts up, a card is drawn, and the player goes again or leaves.
-/// `ChangeWorld::currentWorld` is still the stage, torn down.
+/// The screen after a cleared stage: the score counts up, a card is drawn, and the player goes again or
+/// leaves. `ChangeWorld::currentWorld` is still the stage, torn down.
 class Worldlevelcompletedo final : public BaseWorld {
 public:
     void begin() override;

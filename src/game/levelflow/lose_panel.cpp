@@ -75,8 +75,9 @@ void LosePanel::added() {
 
     constexpr std::array kPortraits{"liu0000", "guan0000", "zhang0000"};
     const auto cloud = ui::picture(*this, {.texture = "guanyun0000"});
-    const Rect portrait =
-        ui::picture(*this, {.texture = kPortraits.at(Consts::role), .at = {left - (Consts::role == 0 ? 200 : 100), 30}})->bounds();
+    const Rect portrait = ui::picture(*this, {.texture = kPortraits.at(Consts::role),
+                                              .at = {left - (Consts::role == 0 ? 200 : 100), 30}})
+                              ->bounds();
     cloud->moveTo({portrait.centre().x - cloud->width() / 2, portrait.bottom() - 65});
 
     const HeroData& profile = Consts::hero->data;
@@ -91,14 +92,26 @@ void LosePanel::added() {
 
 void LosePanel::addCount(const std::string& label, int count, Point at) {
     constexpr Size kLabel{270, 40};
-    ui::label(*this, {.text = label, .at = at, .box = kLabel, .size = 30, .color = kOrange, .align = HAlign::Right, .outline = 2});
-    ui::label(*this, {.text = std::to_string(count), .at = at + Point{kLabel.width, 0}, .box = {100, 40}, .size = 30, .color = kOrange,
-                      .align = HAlign::Left, .outline = 2});
+    ui::label(*this, {.text = label,
+                      .at = at,
+                      .box = kLabel,
+                      .size = 30,
+                      .color = kOrange,
+                      .align = HAlign::Right,
+                      .outline = 2});
+    ui::label(*this, {.text = std::to_string(count),
+                      .at = at + Point{kLabel.width, 0},
+                      .box = {100, 40},
+                      .size = 30,
+                      .color = kOrange,
+                      .align = HAlign::Left,
+                      .outline = 2});
 }
 
 void LosePanel::addButton(const std::string& label, Point centre, bool (*action)()) {
     // The world changes only after this frame, and a second finger must not pay again before then.
-    ui::button(*this, {.label = label, .at = centre, .size = 20, .scale = 1.4, .centred = true}, [this, action] { touchable = !action(); });
+    ui::button(*this, {.label = label, .at = centre, .size = 20, .scale = 1.4, .centred = true},
+               [this, action] { touchable = !action(); });
 }
 
 } // namespace iron

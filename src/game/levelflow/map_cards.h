@@ -17,7 +17,8 @@ public:
     /// A line under the emblem.
     Ptr<TextField> addNote(const std::string& text, double y, Color color = ui::colour::kDarkRed);
     /// The card's one button, grey unless `open`.
-    void addButton(const std::string& label, const std::string& buttonName, bool open, std::function<void()> onPress);
+    void addButton(const std::string& label, const std::string& buttonName, bool open,
+                   std::function<void()> onPress);
     /// In place of the button.
     void addLock(const std::string& lockName);
 };

@@ -26,16 +26,16 @@ constexpr int kConsolationScore = 200;
 std::int64_t wallClockMs(const DateTime& time) {
     using namespace std::chrono;
     const year_month month = year(time.year) / January + months(time.month);
-    const auto instant = sys_days(month / 1) + days(time.day - 1) + hours(time.hours) + minutes(time.minutes) +
-                         seconds(time.seconds);
+    const auto instant = sys_days(month / 1) + days(time.day - 1) + hours(time.hours) +
+                         minutes(time.minutes) + seconds(time.seconds);
     return duration_cast<milliseconds>(instant.time_since_epoch()).count();
 }
 
 std::optional<DateTime> parseStamp(const std::string& stamp) {
     DateTime time;
     char more = 0;
-    const int read = std::sscanf(stamp.c_str(), "%4d:%2d:%2d:%2d:%2d:%2d%c", &time.year, &time.month, &time.day,
-                                 &time.hours, &time.minutes, &time.seconds, &more);
+    const int read = std::sscanf(stamp.c_str(), "%4d:%2d:%2d:%2d:%2d:%2d%c", &time.year, &time.month,
+                                 &time.day, &time.hours, &time.minutes, &time.seconds, &more);
     return read == 6 ? std::optional(time) : std::nullopt;
 }
 
@@ -46,7 +46,8 @@ int playsToday(const HeroData& profile, int stage) {
 }
 
 bool extraModesOpen(const HeroData& profile, int level) {
-    return std::max(profile.easyScore.at(level - 1), profile.highestScore.at(level - 1)) > kScoreThatOpensModes;
+    return std::max(profile.easyScore.at(level - 1), profile.highestScore.at(level - 1)) >
+           kScoreThatOpensModes;
 }
 
 std::array<int, 21>& bestScores(HeroData& profile, int mode) {
@@ -91,7 +92,9 @@ std::optional<std::int64_t> secondDungeonWait(HeroData& profile, const DateTime&
 int runScore() {
     const int score = kPerfectScore - StageCounters::comtime + StageCounters::maxcombonum -
                       10 * StageCounters::beattack - 100 * StageCounters::diecon;
-    return score >= kLowestEarnedScore ? score : kConsolationScore + Random::below(kLowestEarnedScore - kConsolationScore);
+    return score >= kLowestEarnedScore
+               ? score
+               : kConsolationScore + Random::below(kLowestEarnedScore - kConsolationScore);
 }
 
 int starsFor(int score) {
@@ -105,7 +108,8 @@ void recordClear(HeroData& profile, const Clear& clear, const DateTime& now) {
         plays = addCounts(plays, 1);
     }
     if (secondDungeon && playsToday(profile, kSecondDungeon) < kDungeonPlaysPerDay) {
-        profile.fbReplyTime = fmt::format("{}:{}:{}:{}:{}:{}", now.year, now.month, now.day, now.hours, now.minutes, now.seconds);
+        profile.fbReplyTime = fmt::format("{}:{}:{}:{}:{}:{}", now.year, now.month, now.day, now.hours,
+                                          now.minutes, now.seconds);
     }
     if (int& best = bestScores(profile, clear.mode).at(clear.levelIndex - 1); clear.score > best) {
         best = clear.score;

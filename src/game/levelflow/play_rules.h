@@ -38,7 +38,8 @@ void payTokensFor(HeroData& profile, int stage);
 /// Once the second dungeon is beaten and a token found, the fifth stays on the map for good.
 bool discoverFifthDungeon(HeroData& profile);
 
-/// Milliseconds until the second dungeon may be entered again. A wait that is over, or unreadable, is forgotten.
+/// Milliseconds until the second dungeon may be entered again. A wait that is over, or unreadable, is
+/// forgotten.
 std::optional<std::int64_t> secondDungeonWait(HeroData& profile, const DateTime& now);
 
 /// Of the run in `StageCounters`.

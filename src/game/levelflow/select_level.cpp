@@ -90,7 +90,8 @@ void SelectLevel::added() {
     placePads();
     buildMap();
     unlockPlaces();
-    ui::button(*sprit_, {.at = {0, 451}, .texture = "selectlevel_backBtn0000", .name = "levelBack_btn"}, [] { leaveMap(road::kVillage); });
+    ui::button(*sprit_, {.at = {0, 451}, .texture = "selectlevel_backBtn0000", .name = "levelBack_btn"},
+               [] { leaveMap(road::kVillage); });
 }
 
 void SelectLevel::buildMap() {
@@ -100,11 +101,22 @@ void SelectLevel::buildMap() {
     ui::picture(map, {.texture = "levelselectwater", .at = {5, 7}});
     for (const Place& place : kSidePlaces) {
         addButton<Button>(map, place);
-        ui::label(map, {.text = place.text, .at = place.labelAt, .box = kLabelBox, .size = 16, .outline = 2, .name = place.label})->visible = false;
+        ui::label(map, {.text = place.text,
+                        .at = place.labelAt,
+                        .box = kLabelBox,
+                        .size = 16,
+                        .outline = 2,
+                        .name = place.label})
+            ->visible = false;
     }
     for (const Place& place : kLevels) {
         addButton<RoundButton>(map, place);
-        ui::label(map, {.text = place.text, .at = place.labelAt, .box = kLabelBox, .size = 20, .color = 0xFFF3B8, .name = place.label});
+        ui::label(map, {.text = place.text,
+                        .at = place.labelAt,
+                        .box = kLabelBox,
+                        .size = 20,
+                        .color = 0xFFF3B8,
+                        .name = place.label});
     }
     ui::picture(map, {.texture = "levelselectcloud", .at = {5, 7}, .name = "selectlevelcloud"});
 }
@@ -118,13 +130,15 @@ void SelectLevel::unlockPlaces() {
     HeroData& profile = Consts::hero->data;
     const int open = profile.openLevel >= 1 && profile.openLevel <= kLastLevel ? profile.openLevel : 0;
     for (int level = 1; level <= open; ++level) {
-        unlock(kLevels[level - 1].button, kLevels[level - 1].label, [this, level] { add<DifficultyPanel>(level); });
+        unlock(kLevels[level - 1].button, kLevels[level - 1].label,
+               [this, level] { add<DifficultyPanel>(level); });
     }
     for (int level = 1; level <= open; ++level) { // Names above all buttons, which lie close together.
         sprit_->addChild(sprit_->getChildByName(kLevels[level - 1].label));
     }
     for (int i = 0; i < 3 && open >= kDungeonLevels.at(i); ++i) {
-        unlock(fmt::format("fb{}", i + 2), fmt::format("f{}", i + 2), [this, i] { dungeonPanel_ = add<DungeonPanel>(kSecondDungeon + i); });
+        unlock(fmt::format("fb{}", i + 2), fmt::format("f{}", i + 2),
+               [this, i] { dungeonPanel_ = add<DungeonPanel>(kSecondDungeon + i); });
     }
     if (open > 0) {
         unlock("pkbtn", "pktext", onPK);

@@ -17,7 +17,8 @@ namespace {
 
 constexpr Size kBox{900, 530};
 constexpr Size kCard{230, 204};
-constexpr ui::Grid kCardCentres{.at = {kBox.width / 2 - 250, kBox.height / 2 - 104}, .columns = 3, .step = {250, 220}};
+constexpr ui::Grid kCardCentres{
+    .at = {kBox.width / 2 - 250, kBox.height / 2 - 104}, .columns = 3, .step = {250, 220}};
 
 bool inVillage() {
     return ChangeWorld::currentWorld->name == ChangeWorld::VILLAGE_WORLD;
@@ -54,11 +55,15 @@ void SetpanelDo::build() {
     addChoice(5, "切换账号", "setaccount", [this] { leaveCharacter(Consts::changeid); });
 }
 
-void SetpanelDo::addChoice(int place, const std::string& label, const std::string& emblem, std::function<void()> onPress) {
+void SetpanelDo::addChoice(int place, const std::string& label, const std::string& emblem,
+                           std::function<void()> onPress) {
     const Point centre = kCardCentres.cell(place);
-    ui::inset(*choices_, {centre.x - kCard.width / 2, centre.y - kCard.height / 2, kCard.width, kCard.height});
+    ui::inset(*choices_,
+              {centre.x - kCard.width / 2, centre.y - kCard.height / 2, kCard.width, kCard.height});
     ui::picture(*choices_, {.texture = emblem + "0000", .at = centre - Point{0, 38}, .centred = true});
-    ui::button(*choices_, {.label = label, .at = centre + Point{0, 58}, .size = 20, .scale = 1.4, .centred = true}, std::move(onPress));
+    ui::button(*choices_,
+               {.label = label, .at = centre + Point{0, 58}, .size = 20, .scale = 1.4, .centred = true},
+               std::move(onPress));
 }
 
 void SetpanelDo::backToVillage() {

@@ -11,7 +11,8 @@ public:
 
 private:
     void build();
-    void addChoice(int place, const std::string& label, const std::string& emblem, std::function<void()> onPress);
+    void addChoice(int place, const std::string& label, const std::string& emblem,
+                   std::function<void()> onPress);
     void backToVillage();
     /// `reason` is the flag that tells the start screen what to do.
     void leaveCharacter(bool& reason);

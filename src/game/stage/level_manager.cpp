@@ -5,11 +5,14 @@
 #include "game/assets/sound_manager.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
+#include "game/levelflow/lose_panel.h"
+#include "game/levelflow/select_level.h"
 #include "game/pk/pk_back_fire.h"
 #include "game/stage/ground_block.h"
 #include "game/stage/loading_screen.h"
 #include "game/stage/stage_layout.h"
 #include "game/stage/story.h"
+#include "game/village/village_panel.h"
 #include "tinderbox/tb.h"
 
 namespace iron {
@@ -51,14 +54,14 @@ void LevelManager::setScene(std::string_view scene) {
         world.add(menuPanel::getInstance());
         SoundManager::play("begin");
     } else if (scene == Consts::SCENE_SELECTLEVEL) {
-        // WIRE(lead): world.add(SelectLevel::getInstance());
+        world.add(make<SelectLevel>());
         SoundManager::play("select");
     } else if (scene == Consts::SCENE_LOSE) {
         // The current world is the paused stage; the panel belongs to the overlay.
-        // WIRE(lead): TB::world().add(LosePanel::getInstance());
+        TB::world().add(make<LosePanel>());
         SoundManager::play("over");
     } else if (scene == Consts::SCENE_VILLAGE) {
-        // WIRE(lead): world.add(make<VillagePanel>());
+        world.add(make<VillagePanel>());
         world.add(make<GroundBlock>(kVillageGround));
         SoundManager::play("town");
     } else if (const StageLayout* layout = findStage(&StageLayout::scene, scene)) {

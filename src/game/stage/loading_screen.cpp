@@ -45,7 +45,6 @@ std::string arriveWithNewCharacter() {
 }
 
 std::string arriveAtLevelMap() {
-    // WIRE(lead): build the level map's pages here, if SelectLevel does not do so when it is added
     return Consts::SELECTLEVEL_WORLD;
 }
 
@@ -57,7 +56,6 @@ std::string arriveInStage() {
         WorldPK::prepare();
     else if (stage->world != Consts::LEVEL_FB6_WORLD)
         EnemyPool::getInstance().fill(Consts::ENEMYXML);
-    // WIRE(lead): Worldlevelcompletedo::getInstance().getTextureAtlas();
     InitTexture::LevelBackground();
     InitTexture::LevelLongShottexture();
     return stage->world;

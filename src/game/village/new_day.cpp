@@ -1,6 +1,7 @@
 #include "game/village/new_day.h"
 
 #include "game/goods/base_goods.h"
+#include "game/goods/currencies.h"
 #include "game/hero/hero_data.h"
 
 #include <fmt/format.h>
@@ -42,7 +43,7 @@ void checkGetReviveGold(HeroData& profile, const DateTime& now) {
     if (last[0] != 0 && (last[0] < now.year || last[1] < now.month || last[2] < now.day)) {
         profile.getReviveGoldBool = true;
         profile.reviveGold = std::max(profile.reviveGold, kDailyReviveCoins);
-        profile.freeReviveNum = freeRevivesFor(profile.vip);
+        profile.freeReviveNum = vipFreeRevives(profile.vip);
         profile.shopUpdateNum = kDailyShopRefreshes;
     }
     last = {now.year, now.month, now.day, now.hours, now.minutes, now.seconds};

@@ -26,15 +26,21 @@ void Lookproclamation() {
     board->name = "notice";
     ui::shade(*board);
     const Point centre{Consts::viewWidth() / 2, Consts::viewHeight() / 2};
-    const Rect sheet = ui::picture(*board, {.texture = "proclamation0000", .at = centre, .centred = true})->bounds();
-    ui::closeButton(*board, {sheet.right() - 34, sheet.y + 40}, [&board = *board] { board.removeFromParent(true); });
+    const Rect sheet =
+        ui::picture(*board, {.texture = "proclamation0000", .at = centre, .centred = true})->bounds();
+    ui::closeButton(*board, {sheet.right() - 34, sheet.y + 40},
+                    [&board = *board] { board.removeFromParent(true); });
     ui::picture(*board, {.texture = "proclamationfont0000", .at = {centre.x, sheet.y + 56}, .centred = true});
 
     const auto field = board->add<Container>();
     field->moveTo({centre.x - kNoticeBox.width / 2, sheet.y + 110});
     field->clipRect = Rect{0, 0, kNoticeBox.width, kNoticeBox.height};
-    ui::label(*field, {.text = Consts::noticestr.empty() ? "暂无公告" : Consts::noticestr, .box = kNoticeBox, .size = 26,
-                       .color = ui::colour::kInk, .align = HAlign::Left, .vAlign = VAlign::Top})
+    ui::label(*field, {.text = Consts::noticestr.empty() ? "暂无公告" : Consts::noticestr,
+                       .box = kNoticeBox,
+                       .size = 26,
+                       .color = ui::colour::kInk,
+                       .align = HAlign::Left,
+                       .vAlign = VAlign::Top})
         ->style.autoScale = false;
 }
 
