@@ -153,7 +153,7 @@ void Worldlevelcompletedo::dealCards() {
     tip_->visible = false;
     stats_->removeFromParent(true);
 
-    cards_ = add<CardRow>(Getfivegoods(Random::below));
+    cards_ = addChild(make<CardRow>(Getfivegoods(Random::below)));
     cards_->moveTo({Consts::viewWidth(), kCardsTop});
     rowWidth_ = cards_->width();
     cards_->chosen.connect(*this, [this] { tip_->removeFromParent(); });
