@@ -18,6 +18,8 @@ public:
     /// Shows the gold and tickets of the moment, if `addPurse` was called.
     void updategoldtxt();
 
+    /// Keeps the purse up to date, since a ticket answer can come at any time.
+    void update() override { updategoldtxt(); }
     /// Brings the HUD's gold up to date.
     void removed() override;
 

@@ -23,10 +23,7 @@ class SpecialTip final : public Container, public Singleton<SpecialTip> {
 public:
     /// Opens on top of the host's children, in the middle of the screen wherever the host lies.
     void gettip(Container& host, const BaseGoods& item, ItemAction action = {});
-    void Removedthis();
-
-    /// A host that goes only closes it; the next host finds it whole.
-    void dispose() override;
+    void Removedthis() { removeFromParent(true); }
 };
 
 /// Opens the popup that suits the item, for reading only.

@@ -21,8 +21,6 @@ struct EquipmentActions {
     Action takeOut;
     Action takeOff;
     std::function<void(const Gem&)> gemTapped;
-    /// The tickets of a renewal have been paid.
-    std::function<void()> renewed;
 };
 
 /// The equipment popup, shared by every screen: `ToolTip::getInstance().show(*this, piece)`.
@@ -39,6 +37,13 @@ public:
 
     /// A host that goes only closes it; the next host finds it whole.
     void dispose() override;
+
+private:
+    void addButtons(Container& box);
+    void addButton(Container& box, const std::string& label, int place, const EquipmentActions::Action& action);
+    void addGems(Container& box);
+
+    EquipmentActions actions_;
 };
 
 } // namespace iron

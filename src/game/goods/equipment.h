@@ -31,6 +31,9 @@ public:
     std::array<std::string, kGemSlotCount> stoneArr; ///< Gem class names; "" for an empty slot.
     int forging = 0;                                 ///< Per cent of the base value added.
 
+    /// What the smithy turned it into, for a ticket answer that comes after that.
+    std::shared_ptr<Equipment> advancedTo;
+
     /// The catalog's attack (weapon) or defence (armour) at this quality.
     [[nodiscard]] int baseProprty() const;
     [[nodiscard]] int starPart() const;

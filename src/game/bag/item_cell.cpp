@@ -1,0 +1,89 @@
+#include "game/bag/item_cell.h"
+
+#include "game/assets/kit.h"
+#include "game/goods/gem.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace iron {
+
+namespace {
+
+constexpr double kIconShare = 0.85; ///< Of its frame.
+constexpr double kSwipePixels = 50;
+
+void addStackLabels(Container& cell, const Meteria& stack) {
+    const Rect badge = ui::picture(cell, {.texture = "small1kuang0000", .at = {43, 57}})->bounds();
+    ui::label(cell, {.text = std::to_string(stack.number),
+                     .at = badge.centre(),
+                     .box = {badge.width - 6, badge.height},
+                     .size = 16,
+                     .color = ui::colour::kCream,
+                     .centred = true});
+    if (const auto* gem = dynamic_cast<const Gem*>(&stack)) {
+        ui::label(cell, {.text = fmt::format("LV{}", gem->gemLevel()),
+                         .at = {4, badge.y},
+                         .box = {38, badge.height},
+                         .size = 16,
+                         .color = ui::colour::kGold,
+                         .outline = 2});
+    }
+}
+
+} // namespace
+
+ItemCell::ItemCell(const BaseGoods* item) {
+    ui::slot(*this, {});
+    if (!item) {
+        return;
+    }
+    addIcon(*this, *item, {kSize / 2, kSize / 2}, kSize * kIconShare);
+    if (const auto* stack = dynamic_cast<const Meteria*>(item)) {
+        addStackLabels(*this, *stack);
+    }
+}
+
+void ItemCell::onPageTap(std::function<void()> call) {
+    touched.connect(*this, [this, call = std::move(call)](const TouchEvent& event) {
+        const Touch& touch = event.touch;
+        if (touch.phase == TouchPhase::Began) {
+            pressX_ = touch.global.x;
+        } else if (touch.phase == TouchPhase::Ended && std::abs(touch.global.x - pressX_) <= kSwipePixels) {
+            call();
+        }
+    });
+}
+
+Ptr<Image> addIcon(Container& parent, const BaseGoods& item, Point centre, double size) {
+    const auto icon = parent.addChild(item.makeIcon());
+    icon->name = item.displayName();
+    icon->setScale(size / std::max(icon->width(), icon->height()));
+    ui::centreAt(*icon, centre);
+    return icon;
+}
+
+Ptr<Container> addFrame(Container& parent, const FrameOptions& options, std::function<void()> onTap) {
+    const auto frame = parent.add<Container>();
+    frame->name = options.name;
+    frame->moveTo(options.centre);
+    ui::picture(*frame, {.texture = options.texture, .size = {options.size, options.size}, .centred = true});
+    if (options.item) {
+        addIcon(*frame, *options.item, {}, options.size * (options.texture == "kuang0000" ? kIconShare : 0.72));
+    } else if (!options.hint.empty()) {
+        ui::label(*frame, {.text = options.hint,
+                           .size = options.size / 4,
+                           .color = ui::colour::kCream,
+                           .outline = 2,
+                           .outlineColor = ui::colour::kFadedInk,
+                           .centred = true,
+                           .name = "q" + options.name});
+    }
+    if (onTap) {
+        frame->tapped.connect(*frame, std::move(onTap));
+    }
+    return frame;
+}
+
+} // namespace iron
