@@ -12,11 +12,8 @@ struct Leg {
 };
 
 constexpr Leg kLegs[]{
-    {"start", tourStart},
-    {"services", tourServices},
-    {"dialogs", tourDialogs},
-    {"stages", tourStages},
-    {"bosses", tourBosses},
+    {"start", tourStart},     {"bag", tourHeroScreens}, {"services", tourServices},
+    {"dialogs", tourDialogs}, {"stages", tourStages},   {"bosses", tourBosses},
 };
 
 void goToVillage(Harness&) {

@@ -23,6 +23,7 @@ private:
 // The legs. The first begins at the title screen and may end anywhere on it. Each other one begins in the
 // village with a well-equipped hero, and may end anywhere but under an open dialog.
 void tourStart(Tour& tour);
+void tourHeroScreens(Tour& tour);
 void tourServices(Tour& tour);
 void tourDialogs(Tour& tour);
 void tourStages(Tour& tour);

@@ -35,20 +35,30 @@ Ptr<TBEntity> PackagePanel::makePanel() {
 }
 
 Backpack::Backpack() : HeroScreen(Tab::Bag) {
-    ui::tabs(*this, {.labels = {"装备", "仓库", "道具"}, .at = {96, kWell.y - 43}, .tabWidth = 140, .names = {"zb", "ck", "cl"}},
+    ui::tabs(*this,
+             {.labels = {"装备", "仓库", "道具"},
+              .at = {96, kWell.y - 43},
+              .tabWidth = 140,
+              .names = {"zb", "ck", "cl"}},
              [this](int tab) {
                  list_ = static_cast<List>(tab);
                  Updatecurpanel();
              });
     ui::inset(*this, kWell)->name = "baispr";
     addPurse({90, 540});
-    sellAll_ = ui::button(*this, {.label = "一键出售", .at = {690, 536}, .texture = "btnredwide0000", .scale = 0.92, .name = "allclear"},
+    sellAll_ = ui::button(*this,
+                          {.label = "一键出售",
+                           .at = {690, 536},
+                           .texture = "btnredwide0000",
+                           .scale = 0.92,
+                           .name = "allclear"},
                           [this] { askToSellAll(); });
 
     Updatecurpanel();
     const Size view = kCells.view();
     scroller_ = add<Myscroll>(page_, view.width, view.height, PagedCells::kPages);
-    scroller_->moveTo(Point{kWell.centre().x - view.width / 2, kWell.y + 18} - Point{scroller_->_scroll->x, scroller_->_scroll->y});
+    scroller_->moveTo(Point{kWell.centre().x - view.width / 2, kWell.y + 18} -
+                      Point{scroller_->_scroll->x, scroller_->_scroll->y});
 }
 
 void Backpack::update() {
@@ -81,8 +91,9 @@ void Backpack::showItem(const Ptr<BaseGoods>& item) {
     if (const auto piece = std::dynamic_pointer_cast<Equipment>(item)) {
         showEquipment(piece);
     } else if (const auto boxes = std::dynamic_pointer_cast<Hunshibox>(item)) {
-        SpecialTip::getInstance().gettip(*this, *boxes,
-                                         {.label = boxes->number > 1 ? "全部开启" : "开启", .run = [this, boxes] { open(*boxes); }});
+        SpecialTip::getInstance().gettip(
+            *this, *boxes,
+            {.label = boxes->number > 1 ? "全部开启" : "开启", .run = [this, boxes] { open(*boxes); }});
     } else {
         SpecialTip::getInstance().gettip(*this, *item);
     }

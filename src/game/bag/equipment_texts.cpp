@@ -109,7 +109,8 @@ std::string expiryText(const Equipment& piece) {
         return {};
     }
     constexpr double kLatestDateMs = 1e14;
-    const DateTime date = DeviceClock::toDate(static_cast<std::int64_t>(std::clamp(piece.endTimer, 0.0, kLatestDateMs)));
+    const DateTime date =
+        DeviceClock::toDate(static_cast<std::int64_t>(std::clamp(piece.endTimer, 0.0, kLatestDateMs)));
     return fmt::format("({}月{}日过期)", date.month + 1, date.day);
 }
 

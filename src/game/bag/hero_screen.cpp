@@ -3,8 +3,6 @@
 #include "game/account/game_save_and_load.h"
 #include "game/assets/framed_boxes.h"
 #include "game/assets/kit.h"
-#include "game/controls/attack_button.h"
-#include "game/controls/direction_button.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/hero/base_hero_entity.h"
@@ -27,25 +25,17 @@ constexpr std::array kDestinations{
     Destination{"forg", ChangeWorld::SMITHY_WORLD},
 };
 
-void goTo(const Destination& destination) {
-    ChangeWorld::change(destination.worldKey);
-    if (AttackButton* pad = AttackButton::existing()) {
-        pad->reset();
-    }
-    if (DirectionButton* pad = DirectionButton::existing()) {
-        pad->reset();
-    }
-}
-
 void addTabRow(Container& screen, std::size_t open) {
-    const ui::Grid row{.at = {168, HeroScreen::kPaper.y - 68}, .columns = kDestinations.size(), .step = {158, 0}};
+    const ui::Grid row{
+        .at = {168, HeroScreen::kPaper.y - 68}, .columns = kDestinations.size(), .step = {158, 0}};
     for (std::size_t i = 0; i < kDestinations.size(); ++i) {
         const std::string word = kDestinations[i].word;
         const Point at = row.cell(static_cast<int>(i));
         if (i == open) {
             ui::picture(screen, {.texture = word + "Up0000", .at = at});
         } else {
-            ui::button(screen, {.at = at, .texture = word + "Down0000", .name = word + "Down"}, [i] { goTo(kDestinations[i]); });
+            ui::button(screen, {.at = at, .texture = word + "Down0000", .name = word + "Down"},
+                       [i] { ChangeWorld::change(kDestinations[i].worldKey); });
         }
     }
 }

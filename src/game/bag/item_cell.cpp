@@ -70,7 +70,8 @@ Ptr<Container> addFrame(Container& parent, const FrameOptions& options, std::fun
     frame->moveTo(options.centre);
     ui::picture(*frame, {.texture = options.texture, .size = {options.size, options.size}, .centred = true});
     if (options.item) {
-        addIcon(*frame, *options.item, {}, options.size * (options.texture == "kuang0000" ? kIconShare : 0.72));
+        addIcon(*frame, *options.item, {},
+                options.size * (options.texture == "kuang0000" ? kIconShare : 0.72));
     } else if (!options.hint.empty()) {
         ui::label(*frame, {.text = options.hint,
                            .size = options.size / 4,

@@ -79,12 +79,18 @@ PackagePanelDo::PackagePanelDo() : HeroScreen(Tab::Role), starSet_(DoisBuff(prof
 void PackagePanelDo::addNamePlate() {
     const Point centre{kStage.centre().x, kStage.y + 36};
     ui::picture(*this, {.texture = "namekuang0000", .at = centre, .centred = true});
-    ui::picture(*this, {.texture = fmt::format("heroname000{}", Consts::role), .at = centre, .centred = true});
-    ui::picture(*this, {.texture = fmt::format("vipicon000{}", profile().vip % 10), .at = {522, centre.y}, .centred = true});
+    ui::picture(*this,
+                {.texture = fmt::format("heroname000{}", Consts::role), .at = centre, .centred = true});
+    ui::picture(
+        *this,
+        {.texture = fmt::format("vipicon000{}", profile().vip % 10), .at = {522, centre.y}, .centred = true});
 
-    const auto buff = ui::button(*this, {.at = {118, centre.y}, .texture = "buffkuang0000", .centred = true, .name = "buff"},
-                                 [this] { bufftip(); });
-    ui::picture(buff->face(), {.texture = starTexture(starSet_.five), .at = buff->background().bounds().centre(), .centred = true});
+    const auto buff = ui::button(
+        *this, {.at = {118, centre.y}, .texture = "buffkuang0000", .centred = true, .name = "buff"},
+        [this] { bufftip(); });
+    ui::picture(
+        buff->face(),
+        {.texture = starTexture(starSet_.five), .at = buff->background().bounds().centre(), .centred = true});
 }
 
 void PackagePanelDo::addmodel() {
@@ -112,7 +118,11 @@ void PackagePanelDo::addSlots() {
     for (const SlotFrame& frame : kSlotFrames) {
         const auto piece = profile().bagsData->usedArray[frame.slot];
         addFrame(*sprback_,
-                 {.name = std::string(slotWord(frame.slot)), .centre = frame.centre, .size = 88, .item = piece.get(), .hint = frame.hint},
+                 {.name = std::string(slotWord(frame.slot)),
+                  .centre = frame.centre,
+                  .size = 88,
+                  .item = piece.get(),
+                  .hint = frame.hint},
                  [this, piece, slot = frame.slot] { piece ? showEquipment(piece) : AddEqument(slot); });
     }
 }
@@ -131,8 +141,13 @@ void PackagePanelDo::addStats() {
     }};
     Point at{kStats.x + 18, kStats.y + 16};
     ui::picture(*sprback_, {.texture = "dengjitip0000", .at = at});
-    ui::label(*sprback_, {.text = std::to_string(hero.level()), .at = at + Point{130, 0}, .box = {128, 46}, .size = 34,
-                          .color = kGold, .align = HAlign::Right, .outline = 2});
+    ui::label(*sprback_, {.text = std::to_string(hero.level()),
+                          .at = at + Point{130, 0},
+                          .box = {128, 46},
+                          .size = 34,
+                          .color = kGold,
+                          .align = HAlign::Right,
+                          .outline = 2});
     for (const auto& [caption, value] : rows) {
         at.y += kStatRowHeight;
         ui::picture(*sprback_, {.texture = "shuxingkuang0000", .at = at + Point{0, 4}});
@@ -144,10 +159,11 @@ void PackagePanelDo::addStats() {
 
 void PackagePanelDo::addHideToggle(Point at) {
     bool& hidden = profile().bagsData->isYinCang;
-    ui::button(*sprback_, {.at = at, .texture = hidden ? "onandoff0001" : "onandoff0000", .name = "onandoff"}, [this, &hidden] {
-        hidden = !hidden;
-        refresh();
-    });
+    ui::button(*sprback_, {.at = at, .texture = hidden ? "onandoff0001" : "onandoff0000", .name = "onandoff"},
+               [this, &hidden] {
+                   hidden = !hidden;
+                   refresh();
+               });
 }
 
 void PackagePanelDo::bufftip() {
@@ -158,7 +174,8 @@ void PackagePanelDo::bufftip() {
 
     const auto box = tip->addChild(GetTipKuang(340, 190, 0x2C1010, 0.96));
     box->moveTo({150, 150});
-    ui::label(*box, {.text = "装备升星额外加成", .at = {170, 32}, .size = 24, .color = kGold, .centred = true});
+    ui::label(*box,
+              {.text = "装备升星额外加成", .at = {170, 32}, .size = 24, .color = kGold, .centred = true});
     ui::divider(*box, {20, 56}, 300, ui::Tone::Dark);
     const std::array<std::tuple<const char*, int, const char*>, 3> rows{{
         {"5件全5星: ", starSet_.five, "生命额外+10%"},
@@ -187,10 +204,12 @@ void PackagePanelDo::AddEqument(WornSlot slot) {
     ui::shade(*picker_, 0.6)->tapped.connect(*picker_, [this] { ClearEqspr(); });
 
     const auto cells = make<Container>();
-    kPickerCells.fill(*cells, fitting, [this](const auto& item) { showEquipment(std::static_pointer_cast<Equipment>(item)); });
+    kPickerCells.fill(*cells, fitting,
+                      [this](const auto& item) { showEquipment(std::static_pointer_cast<Equipment>(item)); });
     const Size view = kPickerCells.view();
     const Point margin{90, 44};
-    const auto box = ui::window(*picker_, {.size = {view.width + 2 * margin.x, view.height + 2 * margin.y + 16}, .shade = false});
+    const auto box = ui::window(
+        *picker_, {.size = {view.width + 2 * margin.x, view.height + 2 * margin.y + 16}, .shade = false});
     scroller_ = box->add<Myscroll>(cells, view.width, view.height, PagedCells::kPages);
     scroller_->moveTo(margin - Point{scroller_->_scroll->x, scroller_->_scroll->y});
 }

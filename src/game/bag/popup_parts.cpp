@@ -11,7 +11,8 @@ void mountPopup(Container& popup, Container& host) {
     popup.moveTo(host.globalToLocal({}));
 }
 
-Ptr<TextField> addText(Container& parent, const std::string& text, const Rect& box, double size, Color colour) {
+Ptr<TextField> addText(Container& parent, const std::string& text, const Rect& box, double size,
+                       Color colour) {
     return ui::label(parent, {.text = text,
                               .at = {box.x, box.y},
                               .box = {box.width, box.height},
@@ -22,7 +23,8 @@ Ptr<TextField> addText(Container& parent, const std::string& text, const Rect& b
 
 void edgeForContrast(TextField& text) {
     const Color colour = text.style.color;
-    const double brightness = 0.3 * TB::getRed(colour) + 0.59 * TB::getGreen(colour) + 0.11 * TB::getBlue(colour);
+    const double brightness =
+        0.3 * TB::getRed(colour) + 0.59 * TB::getGreen(colour) + 0.11 * TB::getBlue(colour);
     text.style.outline = 2;
     text.style.outlineColor = brightness > 130 ? 0x34190F : 0xFFFAF0;
 }

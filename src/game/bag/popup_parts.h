@@ -10,7 +10,8 @@ namespace iron {
 void mountPopup(Container& popup, Container& host);
 
 /// Left-aligned text in a box, shrunk to fit.
-Ptr<TextField> addText(Container& parent, const std::string& text, const Rect& box, double size, Color colour);
+Ptr<TextField> addText(Container& parent, const std::string& text, const Rect& box, double size,
+                       Color colour);
 
 /// Edges a text whose colour carries a meaning, so that it reads on any ground.
 void edgeForContrast(TextField& text);

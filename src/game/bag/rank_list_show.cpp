@@ -35,15 +35,23 @@ constexpr std::array<std::pair<WornSlot, Point>, kWornSlotCount> kDoll{{
 /// Gives the value's field.
 Ptr<TextField> addLine(Container& box, int line, const std::string& label, const std::string& value) {
     const double y = 58 + line * 46;
-    ui::picture(box, {.texture = "zidipomo0000", .at = {112, y}, .size = {132, 40}, .centred = true})->color = kDarkRed;
+    ui::picture(box, {.texture = "zidipomo0000", .at = {112, y}, .size = {132, 40}, .centred = true})->color =
+        kDarkRed;
     ui::label(box, {.text = label, .at = {108, y}, .size = 22, .color = kCream, .centred = true});
     return addText(box, value, {188, y - 18, 320, 36}, 25, kInk);
 }
 
 void addRank(Container& box, int rank) {
     ui::picture(box, {.texture = "qizi0000", .at = {520, 8}});
-    ui::label(box, {.text = "排\n名", .at = {565, 56}, .size = 24, .color = kCream, .outline = 2, .centred = true});
-    ui::label(box, {.text = std::to_string(rank), .at = {565, 112}, .box = {64, 44}, .size = 36, .color = kGold, .outline = 2, .centred = true});
+    ui::label(
+        box, {.text = "排\n名", .at = {565, 56}, .size = 24, .color = kCream, .outline = 2, .centred = true});
+    ui::label(box, {.text = std::to_string(rank),
+                    .at = {565, 112},
+                    .box = {64, 44},
+                    .size = 36,
+                    .color = kGold,
+                    .outline = 2,
+                    .centred = true});
 }
 
 } // namespace
@@ -71,10 +79,12 @@ void RankListShow::show(const std::string& userName, int score, int rank, std::s
     addRank(*box, rank);
 
     ui::inset(*box, {44, 182, kBox.width - 88, 206});
-    const EquipmentActions readOnly{.gemTapped = [this](const Gem& gem) { SpecialTip::getInstance().gettip(*this, gem); }};
+    const EquipmentActions readOnly{
+        .gemTapped = [this](const Gem& gem) { SpecialTip::getInstance().gettip(*this, gem); }};
     for (const auto& [slot, centre] : kDoll) {
         const auto& piece = record.worn[slot];
-        addFrame(*box, {.name = std::string(slotWord(slot)), .centre = centre, .size = 88, .item = piece.get()},
+        addFrame(*box,
+                 {.name = std::string(slotWord(slot)), .centre = centre, .size = 88, .item = piece.get()},
                  [this, piece, readOnly] {
                      if (piece) {
                          ToolTip::getInstance().show(*this, piece, readOnly);

@@ -19,7 +19,12 @@ constexpr Size kBox{500, 300};
 constexpr double kMargin = 28;
 
 void addTexts(Container& box, const BaseGoods& item) {
-    ui::label(box, {.text = item.itemName, .at = {kBox.width / 2, 36}, .box = {400, 40}, .size = 29, .color = kGold, .centred = true});
+    ui::label(box, {.text = item.itemName,
+                    .at = {kBox.width / 2, 36},
+                    .box = {400, 40},
+                    .size = 29,
+                    .color = kGold,
+                    .centred = true});
     ui::divider(box, {kMargin, 64}, kBox.width - 2 * kMargin, ui::Tone::Dark);
     addIcon(box, item, {kBox.width - kMargin - 36, 106}, 64)->name.clear();
 
@@ -45,7 +50,8 @@ void SpecialTip::gettip(Container& host, const BaseGoods& item, ItemAction actio
     addTexts(*box, item);
 
     const double noteEnd = action.label.empty() ? kBox.width - kMargin : 330;
-    addText(*box, action.note, {kMargin, 240, noteEnd - kMargin, 34}, 21, kGold)->style.hAlign = HAlign::Right;
+    addText(*box, action.note, {kMargin, 240, noteEnd - kMargin, 34}, 21, kGold)->style.hAlign =
+        HAlign::Right;
     if (action.label.empty()) {
         return;
     }

@@ -48,19 +48,21 @@ void addField(Container& box, const std::string& label, const std::string& value
 }
 
 void addHeading(Container& box, const Equipment& piece) {
-    addFrame(box, {.centre = {kLeft + 66, 94}, .size = 120, .texture = "kuang10000", .item = &piece})->touchable = false;
+    addFrame(box, {.centre = {kLeft + 66, 94}, .size = 120, .texture = "kuang10000", .item = &piece})
+        ->touchable = false;
     const Color colour = nameColour(piece.qualityName());
     edgeForContrast(*addText(box, piece.qualityName(), {176, 26, 270, 28}, 21, colour));
     edgeForContrast(*addText(box, piece.data->_name, {176, 54, 270, 40}, 31, colour));
     addField(box, "类型:", typeText(piece), {176, 95}, 270);
     for (int star = 0; star < kMaxStarLevel; ++star) {
-        ui::picture(box, {.texture = star < piece.starLevel ? "iconstar0000" : "iconstar0001", .at = {174 + star * 30, 127}});
+        ui::picture(box, {.texture = star < piece.starLevel ? "iconstar0000" : "iconstar0001",
+                          .at = {174 + star * 30, 127}});
     }
 }
 
 /// One column of the value band: a head line, an arrow if `lead` is not 0, and the bonus lines.
-void addValueColumn(Container& box, const Rect& area, const std::string& head, const StatBonus& bonus, int lead,
-                    Color lineColour) {
+void addValueColumn(Container& box, const Rect& area, const std::string& head, const StatBonus& bonus,
+                    int lead, Color lineColour) {
     const auto headLine = addText(box, head, {area.x, area.y, area.width - 22, 32}, 21, kCream);
     if (lead != 0) {
         ui::picture(box, {.texture = lead > 0 ? "upjian0000" : "downjian0000",
@@ -93,15 +95,19 @@ void addDescription(Container& box, const Equipment& piece) {
 
 void addSet(Container& box, const SetBlock& set) {
     addText(box, "套装属性:", {kRight, 206, 104, 30}, 21, kFadedInk);
-    edgeForContrast(*addText(box, set.title, {kRight + 104, 206, kRightWidth - 104, 30}, 21, set.worn ? kWornSetName : kUnreached));
+    edgeForContrast(*addText(box, set.title, {kRight + 104, 206, kRightWidth - 104, 30}, 21,
+                             set.worn ? kWornSetName : kUnreached));
     ui::inset(box, {kRight, 240, kRightWidth, 136}, ui::Tone::Dark);
-    const auto written = std::ranges::count_if(set.lines, [](const auto& line) { return !line.text.empty(); });
+    const auto written =
+        std::ranges::count_if(set.lines, [](const auto& line) { return !line.text.empty(); });
     // A lone line is a long one, and may have the whole well.
     const double height = written == 1 ? 4 * kLineHeight : kLineHeight;
     double y = 250;
     for (const auto& [text, reached] : set.lines) {
         if (!text.empty()) {
-            addText(box, text, {kRight + 16, y, kRightWidth - 28, height}, 19, reached ? kReached : kUnreached)->alpha = reached ? 1 : 0.55;
+            addText(box, text, {kRight + 16, y, kRightWidth - 28, height}, 19,
+                    reached ? kReached : kUnreached)
+                ->alpha = reached ? 1 : 0.55;
             y += height;
         }
     }
@@ -109,8 +115,14 @@ void addSet(Container& box, const SetBlock& set) {
 
 void addTerms(Container& box, const Ptr<Equipment>& piece) {
     addField(box, "时效:", expiryText(*piece), {kRight, 386}, 270);
-    actionButton(box, {.label = "延长时效", .at = {kRight + kRightWidth - 50, 402}, .scale = 0.7, .centred = true, .name = "ycsxbtn"},
-                 piece->endTimer == 0 ? std::function<void()>() : [piece] { askToRenew(piece); });
+    actionButton(
+        box,
+        {.label = "延长时效",
+         .at = {kRight + kRightWidth - 50, 402},
+         .scale = 0.7,
+         .centred = true,
+         .name = "ycsxbtn"},
+        piece->endTimer == 0 ? std::function<void()>() : [piece] { askToRenew(piece); });
     ui::divider(box, {kRight, 426}, kRightWidth);
     addField(box, "价值:", fmt::format("{}元宝", piece->worth()), {kRight, 433}, kRightWidth);
 }
@@ -142,13 +154,15 @@ void ToolTip::addGems(Container& box) {
     const ui::Grid lines{.at = {kRight + 20, 106}, .columns = 2, .step = {184, 27}};
     for (int place = 0; place < kGemSlotCount; ++place) {
         const auto gem = place < std::ssize(gems) ? gems[place] : nullptr;
-        addFrame(box, {.centre = {kRight + 106 + place * 60, 71}, .size = 56, .item = gem.get()}, [this, gem] {
-            if (gem && actions_.gemTapped) {
-                actions_.gemTapped(*gem);
-            }
-        });
+        addFrame(box, {.centre = {kRight + 106 + place * 60, 71}, .size = 56, .item = gem.get()},
+                 [this, gem] {
+                     if (gem && actions_.gemTapped) {
+                         actions_.gemTapped(*gem);
+                     }
+                 });
         if (gem) {
-            addText(box, gem->effectText(), {lines.cell(place).x, lines.cell(place).y, 176, 27}, 19, kDarkGreen);
+            addText(box, gem->effectText(), {lines.cell(place).x, lines.cell(place).y, 176, 27}, 19,
+                    kDarkGreen);
         }
     }
 }
@@ -167,9 +181,14 @@ void ToolTip::addButtons(Container& box) {
     addButton(box, "返回", 3, [this](const auto& /*piece*/) { Closethis(); });
 }
 
-void ToolTip::addButton(Container& box, const std::string& label, int place, const EquipmentActions::Action& action) {
+void ToolTip::addButton(Container& box, const std::string& label, int place,
+                        const EquipmentActions::Action& action) {
     constexpr double kStep = 190;
-    actionButton(box, {.label = label, .at = {kPanel.width / 2 + (place - 1.5) * kStep, 510}, .scale = 1.1, .centred = true},
+    actionButton(box,
+                 {.label = label,
+                  .at = {kPanel.width / 2 + (place - 1.5) * kStep, 510},
+                  .scale = 1.1,
+                  .centred = true},
                  action ? [action, piece = equipment] { action(piece); } : std::function<void()>());
 }
 

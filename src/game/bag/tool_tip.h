@@ -40,7 +40,8 @@ public:
 
 private:
     void addButtons(Container& box);
-    void addButton(Container& box, const std::string& label, int place, const EquipmentActions::Action& action);
+    void addButton(Container& box, const std::string& label, int place,
+                   const EquipmentActions::Action& action);
     void addGems(Container& box);
 
     EquipmentActions actions_;

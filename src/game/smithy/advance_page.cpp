@@ -27,9 +27,11 @@ void showGrade(TextField& line, const Equipment& piece) {
 
 void AdvancePage::build(Container& content) {
     const auto next = preview();
-    addExchange(content, {.key = "jj", .hint = "添加\n装备", .before = piece_.get(), .after = next, .pick = [this] {
-                              pickEquipment(Pieces::WeaponAndArmour, [this](const auto& piece) { PutToJinjie(piece); });
-                          }});
+    addExchange(content,
+                {.key = "jj", .hint = "添加\n装备", .before = piece_.get(), .after = next, .pick = [this] {
+                     pickEquipment(Pieces::WeaponAndArmour,
+                                   [this](const auto& piece) { PutToJinjie(piece); });
+                 }});
     addTitle(content, "进阶下一级装备");
     const auto [now, then] = addChange(content, "", next ? next->displayName() : "");
     if (piece_) {
@@ -39,7 +41,8 @@ void AdvancePage::build(Container& content) {
     const int price = piece_ ? getjjxiaohao(*piece_) : 0;
     const bool affordable = piece_ && profile().money() >= price;
     addCost(content, 232, "消耗元宝：", piece_ ? std::to_string(price) : "", !affordable);
-    addCommit(content, "进阶", "jjbtn", {kTerms.centre().x, 328}, affordable ? [this] { OktoJinjie(); } : std::function<void()>());
+    addCommit(content, "进阶", "jjbtn", {kTerms.centre().x, 328},
+              affordable ? [this] { OktoJinjie(); } : std::function<void()>());
 }
 
 Ptr<Equipment> AdvancePage::preview() const {

@@ -39,16 +39,27 @@ void addGauge(Container& content, const Equipment* weapon) {
     const int forging = weapon ? weapon->forging : 0;
     const int cap = weapon ? forgeCap(*weapon) : kMaxForging;
     const double centreX = SmithyPage::kTerms.centre().x;
-    ui::picture(content, {.texture = "duihuakuang0000", .at = {SmithyPage::kTerms.x - 24, SmithyPage::kTerms.y}});
+    ui::picture(content,
+                {.texture = "duihuakuang0000", .at = {SmithyPage::kTerms.x - 24, SmithyPage::kTerms.y}});
     ui::label(content, {.text = "锻造值", .at = {centreX, 46}, .size = 28, .color = kGold, .centred = true});
 
     const Point bar{centreX, 96};
     ui::picture(content, {.texture = "xuetiaokuang0000", .at = bar, .centred = true, .name = "ditiao"});
-    ui::picture(content, {.texture = "huangsetiao0000", .at = bar, .centred = true, .name = "tiao"})->scaleX = 1.0 * forging / cap;
-    ui::label(content, {.text = fmt::format("{}/{}", forging, cap), .at = bar, .size = 21, .outline = 2, .centred = true, .name = "dzbltxt"});
+    ui::picture(content, {.texture = "huangsetiao0000", .at = bar, .centred = true, .name = "tiao"})->scaleX =
+        1.0 * forging / cap;
+    ui::label(content, {.text = fmt::format("{}/{}", forging, cap),
+                        .at = bar,
+                        .size = 21,
+                        .outline = 2,
+                        .centred = true,
+                        .name = "dzbltxt"});
 
-    const auto attack = ui::label(content, {.text = weapon ? fmt::format("攻击力:+{}%", forging) : "攻击力:", .color = kCream, .name = "dztxt"});
-    const auto value = ui::label(content, {.text = weapon ? fmt::format("(+{})", weapon->forgingPart()) : "", .color = kGreen, .name = "dztxtvalue"});
+    const auto attack = ui::label(
+        content,
+        {.text = weapon ? fmt::format("攻击力:+{}%", forging) : "攻击力:", .color = kCream, .name = "dztxt"});
+    const auto value = ui::label(content, {.text = weapon ? fmt::format("(+{})", weapon->forgingPart()) : "",
+                                           .color = kGreen,
+                                           .name = "dztxtvalue"});
     ui::row({attack, value}, {centreX - (attack->width() + value->width() + 8) / 2, 148}, 8);
 }
 
@@ -68,8 +79,10 @@ void ForgePage::build(Container& content) {
     if (weapon) {
         weapon->forging = std::min(weapon->forging, forgeCap(*weapon));
     }
-    addFrame(content, {.name = "dzkuang", .centre = kWeapon, .size = 132, .texture = "kuang10000", .item = weapon.get()},
-             [this, weapon] { showPopup(weapon); });
+    addFrame(
+        content,
+        {.name = "dzkuang", .centre = kWeapon, .size = 132, .texture = "kuang10000", .item = weapon.get()},
+        [this, weapon] { showPopup(weapon); });
     addGauge(content, weapon.get());
     for (const ForgeOption option : {ForgeOption::Gold, ForgeOption::Ordinary, ForgeOption::Top}) {
         addOption(content, option, weapon);
@@ -80,12 +93,21 @@ void ForgePage::addOption(Container& content, ForgeOption option, const Ptr<Equi
     const int place = static_cast<int>(option);
     const OptionTexts& texts = kOptionTexts.at(place);
     const double centreX = kTerms.centre().x + (place - 1) * 129;
-    const int funds = option == ForgeOption::Gold ? profile().money() : GameSaveAndLoad::getInstance().ticket();
+    const int funds =
+        option == ForgeOption::Gold ? profile().money() : GameSaveAndLoad::getInstance().ticket();
     const bool possible = weapon && funds >= forgePrice(option);
-    ui::label(content, {.text = texts.price, .at = {centreX, 224}, .size = 20, .color = kDarkRed, .centred = true});
-    actionButton(content, {.label = texts.label, .at = {centreX, 268}, .size = 24, .scale = 0.96, .centred = true, .name = texts.name},
+    ui::label(content,
+              {.text = texts.price, .at = {centreX, 224}, .size = 20, .color = kDarkRed, .centred = true});
+    actionButton(content,
+                 {.label = texts.label,
+                  .at = {centreX, 268},
+                  .size = 24,
+                  .scale = 0.96,
+                  .centred = true,
+                  .name = texts.name},
                  possible ? [option, weapon] { OktoDuanzao(option, weapon); } : std::function<void()>());
-    ui::label(content, {.text = texts.hint, .at = {centreX, 324}, .size = 17, .color = kInk, .centred = true});
+    ui::label(content,
+              {.text = texts.hint, .at = {centreX, 324}, .size = 17, .color = kInk, .centred = true});
 }
 
 void ForgePage::OktoDuanzao(ForgeOption option, const Ptr<Equipment>& weapon) {

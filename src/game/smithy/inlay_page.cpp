@@ -18,7 +18,8 @@ namespace {
 
 constexpr Point kPiece{222, 196};
 /// Top, left, right, lower left and lower right of the piece.
-constexpr std::array<Point, kGemSlotCount> kSlotOffsets{{{0, -122}, {-130, -34}, {130, -34}, {-82, 112}, {82, 112}}};
+constexpr std::array<Point, kGemSlotCount> kSlotOffsets{
+    {{0, -122}, {-130, -34}, {130, -34}, {-82, 112}, {82, 112}}};
 constexpr double kLineHeight = 56;
 
 } // namespace
@@ -26,7 +27,12 @@ constexpr double kLineHeight = 56;
 void InlayPage::build(Container& content) {
     ui::picture(content, {.texture = "hunshizhen0000", .at = kPiece, .centred = true});
     addFrame(content,
-             {.name = "zbkuang", .centre = kPiece, .size = 116, .texture = "kuang10000", .item = piece_.get(), .hint = "添加\n装备"},
+             {.name = "zbkuang",
+              .centre = kPiece,
+              .size = 116,
+              .texture = "kuang10000",
+              .item = piece_.get(),
+              .hint = "添加\n装备"},
              [this] { pickEquipment(Pieces::All, [this](const auto& piece) { PutToXiangqian(piece); }); });
     for (const int slot : piece_ ? piece_->gemPositions() : std::vector<int>()) {
         addSlot(content, slot);
@@ -36,7 +42,9 @@ void InlayPage::build(Container& content) {
     ui::inset(content, {kTerms.x, 58, kTerms.width, 308}, ui::Tone::Dark);
     for (int line = 0; line < kGemSlotCount; ++line) {
         const Rect area{kTerms.x + 56, 72 + line * kLineHeight, kTerms.width - 80, kLineHeight};
-        ui::picture(content, {.texture = lines_[line].empty() ? "iconpoint0000" : "iconpoint0001", .at = {area.x - 22, area.centre().y}, .centred = true});
+        ui::picture(content, {.texture = lines_[line].empty() ? "iconpoint0000" : "iconpoint0001",
+                              .at = {area.x - 22, area.centre().y},
+                              .centred = true});
         addText(content, lines_[line], area, 25, ui::colour::kGreen)->name = fmt::format("xqprotxt{}", line);
     }
 }
@@ -44,7 +52,10 @@ void InlayPage::build(Container& content) {
 void InlayPage::addSlot(Container& content, int slot) {
     const bool isOpen = piece_->stonecaoarr.at(slot);
     const auto gem = isOpen ? Gem::fromClassName(piece_->stoneArr[slot]) : nullptr;
-    const auto frame = addFrame(content, {.name = fmt::format("hunshicao{}", slot), .centre = kPiece + kSlotOffsets.at(slot), .item = gem.get()},
+    const auto frame = addFrame(content,
+                                {.name = fmt::format("hunshicao{}", slot),
+                                 .centre = kPiece + kSlotOffsets.at(slot),
+                                 .item = gem.get()},
                                 [this, isOpen, gem, slot] {
                                     if (!isOpen) {
                                         OpenLock(slot);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/smithy/smithy_page.h"
 #include "game/goods/equipment.h"
+#include "game/smithy/smithy_page.h"
 
 namespace iron {
 

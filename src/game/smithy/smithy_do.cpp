@@ -20,7 +20,8 @@ namespace {
 constexpr Rect kWell{60, 152, 840, 378};
 constexpr double kTabScale = 1.14;
 
-template <class Page> Ptr<SmithyPage> makePage(Container& screen) {
+template <class Page>
+Ptr<SmithyPage> makePage(Container& screen) {
     return make<Page>(screen);
 }
 
@@ -48,7 +49,11 @@ Ptr<TBEntity> WorldDuanzao::makePanel() {
 SmithyDo::SmithyDo() : HeroScreen(Tab::Smithy) {
     for (std::size_t tab = 0; tab < kServices.size(); ++tab) {
         const auto button = ui::button(*this,
-                                       {.label = kServices[tab].label, .texture = "biaoti0001", .size = 21, .scale = kTabScale, .name = kServices[tab].key},
+                                       {.label = kServices[tab].label,
+                                        .texture = "biaoti0001",
+                                        .size = 21,
+                                        .scale = kTabScale,
+                                        .name = kServices[tab].key},
                                        [this, tab] { PutBtn(tab); });
         button->moveTo({108 + static_cast<double>(tab) * button->width(), kWell.y + 1 - button->height()});
         button->label().y += 4;

@@ -94,14 +94,16 @@ void SmithyPage::closePicker() {
 
 void SmithyPage::pickEquipment(Pieces listed, std::function<void(const Ptr<Equipment>&)> onPicked) {
     PackageData::Pieces pieces;
-    std::ranges::copy_if(profile().bagsData->usedArray, std::back_inserter(pieces), [listed](const auto& piece) {
-        return piece && (listed == Pieces::All || piece->data->isWeapon() || piece->data->isArmour());
-    });
+    std::ranges::copy_if(
+        profile().bagsData->usedArray, std::back_inserter(pieces), [listed](const auto& piece) {
+            return piece && (listed == Pieces::All || piece->data->isWeapon() || piece->data->isArmour());
+        });
     if (pieces.empty()) {
         TipUtil::getTip1("身上没有可以强化的装备");
         return;
     }
-    Container& grid = openPicker("添加身上穿的装备", gridSize(kPiecesPerRow, rowsFor(pieces.size(), kPiecesPerRow)));
+    Container& grid =
+        openPicker("添加身上穿的装备", gridSize(kPiecesPerRow, rowsFor(pieces.size(), kPiecesPerRow)));
     for (int place = 0; const auto& piece : pieces) {
         addCell(grid, *piece, place++, kPiecesPerRow)->tapped.connect(*this, [this, onPicked, piece] {
             closePicker();
@@ -118,7 +120,8 @@ void SmithyPage::pickGem(std::function<ItemAction(const Ptr<Gem>&)> offer) {
         return;
     }
     const Size view = gridSize(kGemsPerRow, std::min(rowsFor(gems.size(), kGemsPerRow), kMostGemRows));
-    const auto list = openPicker("魂石", view).add<ScrollContainer>(view.width, view.height, ScrollContainer::Axis::Vertical);
+    const auto list = openPicker("魂石", view)
+                          .add<ScrollContainer>(view.width, view.height, ScrollContainer::Axis::Vertical);
     for (int place = 0; const auto& gem : gems) {
         addCell(list->content(), *gem, place++, kGemsPerRow)->tapped.connect(*this, [this, offer, gem] {
             ItemAction action = offer(gem);
@@ -161,15 +164,26 @@ void SmithyPage::playSparks(Point centre, std::function<void()> then) {
 
 void SmithyPage::addExchange(Container& content, const Exchange& exchange) {
     addFrame(content,
-             {.name = exchange.key + "curkuang", .centre = kBefore, .size = 104, .item = exchange.before, .hint = exchange.hint},
+             {.name = exchange.key + "curkuang",
+              .centre = kBefore,
+              .size = 104,
+              .item = exchange.before,
+              .hint = exchange.hint},
              exchange.pick);
-    ui::picture(content, {.texture = "jiantou0000", .at = {(kBefore.x + kAfter.x) / 2 - 4, kBefore.y}, .centred = true});
+    ui::picture(
+        content,
+        {.texture = "jiantou0000", .at = {(kBefore.x + kAfter.x) / 2 - 4, kBefore.y}, .centred = true});
     addFrame(content,
-             {.name = exchange.key + "nextkuang", .centre = kAfter, .size = 120, .texture = "kuang10000", .item = exchange.after.get()},
+             {.name = exchange.key + "nextkuang",
+              .centre = kAfter,
+              .size = 120,
+              .texture = "kuang10000",
+              .item = exchange.after.get()},
              [this, after = exchange.after] { showPopup(after); });
 }
 
-std::array<Ptr<TextField>, 2> SmithyPage::addChange(Container& content, const std::string& from, const std::string& to) {
+std::array<Ptr<TextField>, 2> SmithyPage::addChange(Container& content, const std::string& from,
+                                                    const std::string& to) {
     const Rect well{kTerms.x, 58, kTerms.width, 144};
     ui::inset(content, well, ui::Tone::Dark);
     const auto arrow = ui::picture(content, {.texture = "jiantou0000", .scale = 0.5});
@@ -178,8 +192,12 @@ std::array<Ptr<TextField>, 2> SmithyPage::addChange(Container& content, const st
     arrow->moveTo(well.centre());
     arrow->alpha = to.empty() ? 0.3 : 1;
     const auto addLine = [&](const std::string& text, double offset, Color colour) {
-        return ui::label(content, {.text = text, .at = well.centre() + Point{0, offset}, .box = {well.width - 30, 36},
-                                   .size = 25, .color = colour, .centred = true});
+        return ui::label(content, {.text = text,
+                                   .at = well.centre() + Point{0, offset},
+                                   .box = {well.width - 30, 36},
+                                   .size = 25,
+                                   .color = colour,
+                                   .centred = true});
     };
     return {addLine(from, -40, kCream), addLine(to, 40, kGreen)};
 }
@@ -188,14 +206,16 @@ void SmithyPage::addTitle(Container& content, const std::string& title) {
     ui::ribbon(content, title, {kTerms.x, kTerms.y + 2});
 }
 
-void SmithyPage::addCost(Container& content, double top, const std::string& caption, const std::string& value, bool isShort) {
+void SmithyPage::addCost(Container& content, double top, const std::string& caption, const std::string& value,
+                         bool isShort) {
     addText(content, caption, {kTerms.x + 70, top, 126, 34}, 24, kInk);
     addText(content, value, {kTerms.x + 196, top, 180, 34}, 26, isShort ? kShortOf : kDarkRed);
 }
 
-void SmithyPage::addCommit(Container& content, const std::string& label, const std::string& buttonName, Point centre,
-                           std::function<void()> action) {
-    actionButton(content, {.label = label, .at = centre, .scale = 1.2, .centred = true, .name = buttonName}, std::move(action));
+void SmithyPage::addCommit(Container& content, const std::string& label, const std::string& buttonName,
+                           Point centre, std::function<void()> action) {
+    actionButton(content, {.label = label, .at = centre, .scale = 1.2, .centred = true, .name = buttonName},
+                 std::move(action));
 }
 
 } // namespace iron

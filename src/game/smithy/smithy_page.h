@@ -54,14 +54,15 @@ protected:
     };
     void addExchange(Container& content, const Exchange& exchange);
     /// Two lines on the terms, one above the other with an arrow between; gives their fields.
-    static std::array<Ptr<TextField>, 2> addChange(Container& content, const std::string& from, const std::string& to);
+    static std::array<Ptr<TextField>, 2> addChange(Container& content, const std::string& from,
+                                                   const std::string& to);
     static void addTitle(Container& content, const std::string& title);
     /// A caption and its value, greyed if the hero is short of it.
     static void addCost(Container& content, double top, const std::string& caption, const std::string& value,
                         bool isShort = false);
     /// The page's one button, disabled without an action.
-    static void addCommit(Container& content, const std::string& label, const std::string& buttonName, Point centre,
-                          std::function<void()> action);
+    static void addCommit(Container& content, const std::string& label, const std::string& buttonName,
+                          Point centre, std::function<void()> action);
 
 private:
     Container& openPicker(const std::string& title, Size size);

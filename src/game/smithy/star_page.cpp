@@ -34,8 +34,10 @@ double addMaterialRow(Container& content, int row, std::string_view itemName) {
     return middle;
 }
 
-void addCount(Container& content, double middle, const std::string& text, const std::string& name, Color colour = kEnough) {
-    const auto count = addText(content, text, {SmithyPage::kTerms.right() - 124, middle - 17, 118, 34}, 24, colour);
+void addCount(Container& content, double middle, const std::string& text, const std::string& name,
+              Color colour = kEnough) {
+    const auto count =
+        addText(content, text, {SmithyPage::kTerms.right() - 124, middle - 17, 118, 34}, 24, colour);
     count->style.hAlign = HAlign::Right;
     count->name = name;
 }
@@ -67,34 +69,58 @@ void StarPage::addBench(Container& content) {
     if (next) {
         next->starLevel = std::min(next->starLevel + 1, kMaxStarLevel);
     }
-    addExchange(content, {.key = "sx", .hint = "添加\n装备", .before = piece_.get(), .after = next, .pick = [this] {
-                              pickEquipment(Pieces::WeaponAndArmour, [this](const auto& piece) { piece_ = piece; });
-                          }});
+    addExchange(content,
+                {.key = "sx", .hint = "添加\n装备", .before = piece_.get(), .after = next, .pick = [this] {
+                     pickEquipment(Pieces::WeaponAndArmour, [this](const auto& piece) { piece_ = piece; });
+                 }});
     const auto addStars = [&](const Equipment& piece, Point frame, const char* textName) {
-        ui::label(content, {.text = piece_->starLevel == kMaxStarLevel ? "满星" : fmt::format("{}星", piece.starLevel),
-                            .at = frame - Point{0, 82}, .size = 28, .color = kGold, .outline = 3, .centred = true, .name = textName});
+        ui::label(content,
+                  {.text = piece_->starLevel == kMaxStarLevel ? "满星" : fmt::format("{}星", piece.starLevel),
+                   .at = frame - Point{0, 82},
+                   .size = 28,
+                   .color = kGold,
+                   .outline = 3,
+                   .centred = true,
+                   .name = textName});
     };
     if (piece_) {
         addStars(*piece_, kBefore, "curStar");
         addStars(*next, kAfter, "nextStar");
     }
     const bool possible = piece_ && canStarUp(profile(), *piece_);
-    addCommit(content, "升星", "sxbtn", {kBench.centre().x, 326}, possible ? [this] { OktoShengxing(); } : std::function<void()>());
+    addCommit(content, "升星", "sxbtn", {kBench.centre().x, 326},
+              possible ? [this] { OktoShengxing(); } : std::function<void()>());
 }
 
 void StarPage::addStones(Container& content) {
     const double middle = addMaterialRow(content, 0, material::StarStone);
     const int stones = owned(material::StarStone);
     addText(content, "消耗升星石", {kTextLeft, middle - 17, 150, 34}, 24, kInk);
-    addCount(content, middle, fmt::format("({}/{})", stones, stonesNeeded()), "sxtxt", stones < stonesNeeded() ? kTooFew : kEnough);
+    addCount(content, middle, fmt::format("({}/{})", stones, stonesNeeded()), "sxtxt",
+             stones < stonesNeeded() ? kTooFew : kEnough);
 }
 
 void StarPage::addLuckCharms(Container& content) {
     const double middle = addMaterialRow(content, 1, material::Luckycharm);
-    ui::button(content, {.at = {kTextLeft + 24, middle}, .texture = "addyellow0001", .scale = 1.15, .centred = true, .name = "xyjian"},
+    ui::button(content,
+               {.at = {kTextLeft + 24, middle},
+                .texture = "addyellow0001",
+                .scale = 1.15,
+                .centred = true,
+                .name = "xyjian"},
                [this] { DoXingyun(-1); });
-    ui::label(content, {.text = std::to_string(charms_.luck), .at = {kTextLeft + 84, middle}, .size = 30, .color = kInk, .centred = true, .name = "xyftxt"});
-    ui::button(content, {.at = {kTextLeft + 144, middle}, .texture = "addyellow0000", .scale = 1.15, .centred = true, .name = "xyjia"},
+    ui::label(content, {.text = std::to_string(charms_.luck),
+                        .at = {kTextLeft + 84, middle},
+                        .size = 30,
+                        .color = kInk,
+                        .centred = true,
+                        .name = "xyftxt"});
+    ui::button(content,
+               {.at = {kTextLeft + 144, middle},
+                .texture = "addyellow0000",
+                .scale = 1.15,
+                .centred = true,
+                .name = "xyjia"},
                [this] { DoXingyun(1); });
     addCount(content, middle, fmt::format("({})", owned(material::Luckycharm)), "havexyftxt");
 }
@@ -102,7 +128,12 @@ void StarPage::addLuckCharms(Container& content) {
 void StarPage::addGuardCharm(Container& content) {
     const double middle = addMaterialRow(content, 2, material::PaulCharm);
     addText(content, "是否使用保底符", {kTextLeft, middle - 17, 172, 34}, 24, kInk);
-    const auto box = ui::button(content, {.at = {kTextLeft + 198, middle}, .texture = "smallkuang0000", .scale = 1.1, .centred = true, .name = "baodikuang"},
+    const auto box = ui::button(content,
+                                {.at = {kTextLeft + 198, middle},
+                                 .texture = "smallkuang0000",
+                                 .scale = 1.1,
+                                 .centred = true,
+                                 .name = "baodikuang"},
                                 [this] {
                                     charms_.guard = !charms_.guard && owned(material::PaulCharm) > 0;
                                     refresh();
@@ -114,16 +145,20 @@ void StarPage::addGuardCharm(Container& content) {
 void StarPage::addChance(Container& content) {
     const Rect well{kTerms.x, 242, kTerms.width, 124};
     const StarChance parts = chance();
-    const auto addPart = [&](Point at, const std::string& caption, int percent, const char* textName, Color colour) {
-        const auto label = ui::label(content, {.text = caption, .at = at, .box = {0, 36}, .size = 22, .color = kCream});
-        addText(content, fmt::format("{}%", percent), {label->bounds().right(), at.y, 66, 36}, 25, colour)->name = textName;
+    const auto addPart = [&](Point at, const std::string& caption, int percent, const char* textName,
+                             Color colour) {
+        const auto label =
+            ui::label(content, {.text = caption, .at = at, .box = {0, 36}, .size = 22, .color = kCream});
+        addText(content, fmt::format("{}%", percent), {label->bounds().right(), at.y, 66, 36}, 25, colour)
+            ->name = textName;
     };
     ui::inset(content, well, ui::Tone::Dark);
     addPart({well.x + 20, well.y + 18}, "基础值：", parts.base, "jctxt", kGreen);
     addPart({well.x + 190, well.y + 18}, "幸运符：", parts.luck, "xyfjctxt", kGreen);
     ui::picture(content, {.texture = "vipzi0000", .at = {well.x + 18, well.y + 72}});
     addPart({well.x + 62, well.y + 68}, "加成:", parts.vip, "vipjctxt", kGreen);
-    addPart({well.x + 190, well.y + 68}, "总成功率：", piece_ ? std::min(parts.total(), kCertain) : 0, "totaltxt", kGold);
+    addPart({well.x + 190, well.y + 68}, "总成功率：", piece_ ? std::min(parts.total(), kCertain) : 0,
+            "totaltxt", kGold);
 }
 
 void StarPage::DoXingyun(int change) {

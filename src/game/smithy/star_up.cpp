@@ -51,7 +51,8 @@ std::optional<StarOutcome> starUp(HeroData& profile, Equipment& piece, StarCharm
     bags.spend(material::Luckycharm, charms.luck);
     bags.spend(material::PaulCharm, guards);
 
-    StarOutcome outcome{.success = draw() < starChance(piece.starLevel, profile.vip, charms.luck).total() / 100.0};
+    StarOutcome outcome{.success =
+                            draw() < starChance(piece.starLevel, profile.vip, charms.luck).total() / 100.0};
     if (outcome.success) {
         ++piece.starLevel;
     } else if (piece.starLevel > kSafeStars && !charms.guard) {
