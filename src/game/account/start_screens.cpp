@@ -86,8 +86,9 @@ std::string slotText(int slot) {
 TitleScreen::TitleScreen() {
     addHeroesOnRock();
     ui::picture(*this, {.texture = "logo0000", .at = {kMiddle, 124}, .centred = true});
+    ui::picture(*this, {.texture = "tipkuang0000", .at = {kMiddle, 256}, .size = {380, 42}, .centred = true});
     ui::label(*this, {.text = "欢迎来到铁誓关",
-                      .at = {kMiddle, 252},
+                      .at = {kMiddle, 256},
                       .size = 28,
                       .color = ui::colour::kCream,
                       .outline = 3,
@@ -112,14 +113,14 @@ TitleScreen::TitleScreen() {
 }
 
 void TitleScreen::addHeroesOnRock() {
-    constexpr Color kAgainstTheSun = 0x40242C;
+    constexpr Color kAgainstTheSun = 0xF0C8B8;
     const auto rock = add<Container>();
     rock->touchable = false;
     rock->moveTo({(Consts::GWidth - Consts::viewWidth()) / 2, (Consts::GHeight + Consts::viewHeight()) / 2});
     for (const auto& [role, soles] : {std::pair{kRoleGuan, Point{76, -150}}, {kRoleLiu, Point{178, -118}}}) {
-        const auto shadow = addFigure(*rock, role, soles);
-        shadow->color = kAgainstTheSun;
-        shadow->setScale(0.6);
+        const auto figure = addFigure(*rock, role, soles);
+        figure->color = kAgainstTheSun;
+        figure->setScale(0.6);
     }
     const auto stone = ui::picture(*rock, {.texture = "shitou0000", .scale = 1.3});
     stone->y = -stone->height();
