@@ -1,5 +1,5 @@
-#include "bench/scratch_folder.h"
 #include "bench/server_client.h"
+#include "common/scratch_folder.h"
 #include "server/http_server.h"
 #include "support/mutation.h"
 

@@ -1,6 +1,6 @@
 #include "server/settings.h"
 
-#include "bench/scratch_folder.h"
+#include "common/scratch_folder.h"
 
 #include <gmock/gmock.h>
 

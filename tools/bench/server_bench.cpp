@@ -1,7 +1,7 @@
 #include "bench/server_bench.h"
 
-#include "bench/scratch_folder.h"
 #include "bench/server_client.h"
+#include "common/scratch_folder.h"
 #include "server/http_server.h"
 
 #include <fmt/format.h>
