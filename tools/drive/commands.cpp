@@ -2,6 +2,7 @@
 
 #include "drive/fight.h"
 #include "drive/harness.h"
+#include "drive/hero_shortcut.h"
 #include "drive/tour.h"
 #include "game/account/game_save_and_load.h"
 #include "game/core/change_world.h"
@@ -83,6 +84,11 @@ void key(Harness& game, Arguments& arguments, Json&) {
     game.key(code, arguments.choice<bool>({{"down", true}, {"up", false}}));
 }
 
+void hero(Harness& game, Arguments& arguments, Json&) {
+    const int role = arguments.next<int>();
+    arriveAs(game, role, arguments.next<int>());
+}
+
 void tree(Harness& game, Arguments&, Json& answer) {
     Json& nodes = answer["nodes"] = Json::array();
     for (const Node* node : game.visibleNodes()) {
@@ -160,7 +166,7 @@ const std::map<std::string, Command> kCommands{
     {"clock",
      [](Harness& game, Arguments& arguments, Json&) { game.advanceClock(arguments.next<double>()); }},
     {"shot", [](Harness& game, Arguments& arguments, Json&) { game.shot(arguments.rest()); }},
-    // WIRE(hero): "hero"
+    {"hero", hero},
     {"tree", tree},
     {"state", state},
     {"stage", stage},

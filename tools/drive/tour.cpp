@@ -1,6 +1,8 @@
 #include "drive/tour.h"
 
+#include "drive/hero_shortcut.h"
 #include "game/core/tip_util.h"
+#include "game/hero/hero_role.h"
 #include "platform/window.h"
 
 namespace iron::drive {
@@ -14,10 +16,11 @@ struct Leg {
 constexpr Leg kLegs[]{
     {"start", tourStart},     {"bag", tourHeroScreens}, {"services", tourServices},
     {"dialogs", tourDialogs}, {"stages", tourStages},   {"bosses", tourBosses},
+    {"skills", tourSkills}, {"arena", tourArena},
 };
 
-void goToVillage(Harness&) {
-    // WIRE(lead): the driver's hero
+void goToVillage(Harness& game) {
+    arriveAs(game, kRoleGuan, 30);
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drive/harness.h"
+
+namespace iron::drive {
+
+/// From the village: takes the roads to the arena's lobby, and waits for its panel.
+void enterLobby(Harness& game);
+
+/// From the lobby: a duel with the hero of that rank record, which costs no challenge. Waits until both
+/// heroes stand on the ground.
+void startDuel(Harness& game, std::string_view rankRecord);
+
+} // namespace iron::drive
