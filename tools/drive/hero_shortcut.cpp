@@ -119,6 +119,7 @@ void arriveAs(Harness& game, int role, int level) {
 
     Consts::saveIndex = kSaveSlots.front();
     Consts::isSave = true;
+    Consts::firstOpenGame = true; // Keeps the notice board from opening by itself.
     seasonHero(*createPlayerHero(role), level);
     takeLoadingRoad(road::kFirstVillage);
     game.waitForWorld(ChangeWorld::VILLAGE_WORLD);
