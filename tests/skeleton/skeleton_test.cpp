@@ -17,13 +17,15 @@ using testing::ElementsAre;
 using testing::Pointwise;
 
 /// Eight by eight clear pixels.
-const std::string kPng = wire::Base64::decode("iVBORw0KGgoAAAANSUhEUgAAAAgAAAAICAYAAADED76LAAAADUlEQVR4nGNgGAUgAAABCAABgukLHQAAAABJRU5ErkJggg==");
+const std::string kPng = *wire::Base64::decode(
+    "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAICAYAAADED76LAAAADUlEQVR4nGNgGAUgAAABCAABgukLHQAAAABJRU5ErkJggg==");
 
 const std::string kAtlas = R"(<TextureAtlas name="a" density="2">
     <SubTexture name="one" x="0" y="0" width="8" height="4" pX="2" pY="4"/>
     <SubTexture name="two" x="0" y="4" width="4" height="4"/></TextureAtlas>)";
 
-std::string document(const std::string& bones, const std::string& movements = "", const std::string& atlas = kAtlas) {
+std::string document(const std::string& bones, const std::string& movements = "",
+                     const std::string& atlas = kAtlas) {
     return fmt::format(R"(<skeleton name="s"><armatures><armature name="s">{}</armature></armatures>
         <animations><animation name="s">{}</animation></animations>{}</skeleton>)",
                        bones, movements, atlas);
@@ -131,9 +133,9 @@ TEST_F(Skeleton, GarbledDescriptionsAreRefusedOrPlay) {
 }
 
 TEST_F(Skeleton, OddValuesGetTheirDefaults) {
-    const SkeletonData data = parseSkeletonData(document(
-        R"(<b name="a" z="9"/><b name="b" z="-2.7" kX="90"/><b name="a" z="-5" x="junk"/>)",
-        R"(<mov name="m" dr="0" to="-5" drTW="-5"><b name="a" sc="0" dl="0.25">
+    const SkeletonData data = parseSkeletonData(
+        document(R"(<b name="a" z="9"/><b name="b" z="-2.7" kX="90"/><b name="a" z="-5" x="junk"/>)",
+                 R"(<mov name="m" dr="0" to="-5" drTW="-5"><b name="a" sc="0" dl="0.25">
            <f cX="0" cY="-2" hide="true"/><f hide="1" twE="NaN" dr="4"/></b></mov>)"));
     const ArmatureData& bones = *data.getArmatureData("s");
     EXPECT_THAT(bones.getSearchList(), ElementsAre("a", "b"));
@@ -142,12 +144,14 @@ TEST_F(Skeleton, OddValuesGetTheirDefaults) {
     EXPECT_DOUBLE_EQ(bones.getData("b")->skewX, pi / 2);
 
     const MovementData& movement = *data.getAnimationData("s")->getData("m");
-    EXPECT_EQ(std::tuple(movement.duration, movement.durationTo, movement.durationTween), std::tuple(1, 0, 0));
+    EXPECT_EQ(std::tuple(movement.duration, movement.durationTo, movement.durationTween),
+              std::tuple(1, 0, 0));
     EXPECT_TRUE(std::isnan(movement.tweenEasing));
     const MovementBoneData& keys = *movement.getData("a");
     EXPECT_EQ(std::tuple(keys.scale, keys.delay, keys.duration), std::tuple(1, -0.75, 5));
     const FrameData& first = keys.frames[0];
-    EXPECT_EQ(std::tuple(first.scaleX, first.scaleY, first.hide, first.tweenEasing), std::tuple(1, -2, false, 0));
+    EXPECT_EQ(std::tuple(first.scaleX, first.scaleY, first.hide, first.tweenEasing),
+              std::tuple(1, -2, false, 0));
     EXPECT_TRUE(keys.frames[1].hide && std::isnan(keys.frames[1].tweenEasing));
 }
 
@@ -181,7 +185,9 @@ TEST_F(Skeleton, TheControllerCountsTheTransitionAndThenThePlay) {
         play(timing, "<f/><f/>");
         armature->animation.play("unknown");
         std::string seen;
-        armature->armatureEventCallback = [&](const std::string& type, const std::string&) { seen += type + ' '; };
+        armature->armatureEventCallback = [&](const std::string& type, const std::string&) {
+            seen += type + ' ';
+        };
         for (int step = 0; step < 6; ++step) {
             armature->update();
             seen += fmt::format("{:g} ", armature->animation.currentFrame);
@@ -217,7 +223,8 @@ TEST_F(Skeleton, BonesTweenBetweenKeyFrames) {
 }
 
 TEST_F(Skeleton, TurnsGoTheShortWayUnlessWholeTurnsAreAsked) {
-    for (const auto& [from, to, turns, degrees] : {std::array{170, -170, 0, 20}, {10, 20, 1, 370}, {10, 20, -1, -350}}) {
+    for (const auto& [from, to, turns, degrees] :
+         {std::array{170, -170, 0, 20}, {10, 20, 1, 370}, {10, 20, -1, -350}}) {
         Transform change;
         change.subtract({.skewY = from * pi / 180}, {.skewY = to * pi / 180, .tweenRotate = turns});
         EXPECT_NEAR(change.skewY * 180 / pi, degrees, 1e-9);
@@ -243,7 +250,9 @@ TEST_F(Skeleton, ASuitComesBackWithThePictureThatItStandsFor) {
     const Ptr<Node> suit = make<Quad>(1, 1);
     bone.setDisplay(suit);
     std::string events;
-    armature->boneEventCallback = [&](const std::string& event, const std::string& name) { events += event + name; };
+    armature->boneEventCallback = [&](const std::string& event, const std::string& name) {
+        events += event + name;
+    };
     const auto show = [&](const char* movement) {
         armature->animation.play(movement);
         armature->update();
