@@ -30,11 +30,11 @@ public:
 
     /// Does the slow work ahead of the first drawing, on any thread. False for a damaged file.
     bool unpack();
+    /// Unpacks the picture and keeps no copy. Empty for a damaged file.
+    Pixels takePixels();
 
 private:
     friend class Painter;
-    /// Empty for a damaged file.
-    Pixels takePixels();
 
     int width_;
     int height_;

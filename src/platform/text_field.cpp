@@ -12,6 +12,8 @@ constexpr double kOutlinedWeight = 0.018;
 
 /// From the top of a line, as a fraction of the size: this centres Chinese characters in it.
 constexpr double kBaseline = 0.96;
+/// The font is thin, so its strokes are grown by this fraction of the size.
+constexpr double kWeight = 0.016;
 
 void drawPictures(Painter& painter, const TextLayout& layout, const Matrix& toScreen, Tint tint) {
     const double scale = layout.size / layout.font->size;
@@ -25,7 +27,7 @@ void drawPictures(Painter& painter, const TextLayout& layout, const Matrix& toSc
 
 void drawGlyphs(Painter& painter, const TextLayout& layout, double edge, const Matrix& toScreen, Tint tint) {
     for (const auto& [code, pen] : layout.characters) {
-        painter.drawGlyph(code, layout.size, edge, pen + Point{0, layout.size * kBaseline}, toScreen, tint);
+        painter.drawGlyph(code, layout.size, edge + layout.size * kWeight, pen + Point{0, layout.size * kBaseline}, toScreen, tint);
     }
 }
 
