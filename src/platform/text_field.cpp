@@ -27,7 +27,8 @@ void drawPictures(Painter& painter, const TextLayout& layout, const Matrix& toSc
 
 void drawGlyphs(Painter& painter, const TextLayout& layout, double edge, const Matrix& toScreen, Tint tint) {
     for (const auto& [code, pen] : layout.characters) {
-        painter.drawGlyph(code, layout.size, edge + layout.size * kWeight, pen + Point{0, layout.size * kBaseline}, toScreen, tint);
+        painter.drawGlyph(code, layout.size, edge + layout.size * kWeight,
+                          pen + Point{0, layout.size * kBaseline}, toScreen, tint);
     }
 }
 

@@ -23,7 +23,9 @@ struct Probe : TBEntity {
         moveTo(at);
         add<Quad>(100, 10);
     }
-    const Node* part(std::string_view partName) const override { return partName == "box" ? box.get() : nullptr; }
+    const Node* part(std::string_view partName) const override {
+        return partName == "box" ? box.get() : nullptr;
+    }
     void added() override { calls += type + "+ "; }
     void removed() override { calls += type + "- "; }
     void destroy() override { calls += type + "x "; }

@@ -26,6 +26,7 @@ void tourStart(Tour& tour);
 void tourHeroScreens(Tour& tour);
 void tourServices(Tour& tour);
 void tourDialogs(Tour& tour);
+void tourRoad(Tour& tour);
 void tourSkills(Tour& tour);
 void tourArena(Tour& tour);
 void tourStages(Tour& tour);
