@@ -96,14 +96,16 @@ INSTANTIATE_TEST_SUITE_P(EachRole, HeroSkeleton, testing::Range(0, 3));
 TEST(SuitImages, LooksCountAlongEachRunOfAPart) {
     TestGame game;
     pugi::xml_document layout;
-    layout.load_string(R"(<a><SubTexture name="刘备_上衣a" width="1" height="1"/>
-        <SubTexture name="刘备_上衣b" width="2" height="1"/><SubTexture name="刘备_右手" width="0" pivotX="3"/>
-        <SubTexture name="刘备_上衣c" width="3" height="1"/></a>)");
+    layout.load_string(R"(<a><SubTexture name="刘备_上衣a" width="1" pivotX="1"/>
+        <SubTexture name="刘备_上衣b" width="1" pivotX="2"/><SubTexture name="刘备_右手" width="0" pivotX="3"/>
+        <SubTexture name="刘备_上衣c" width="1" pivotX="3"/></a>)");
     SuitImages suits;
     suits.cut(Texture::placeholder(), layout.document_element());
-    const auto pixels = [&](const char* key) { return suits.image(key)->texture()->pixels().width; };
-    EXPECT_EQ(pixels("刘备_上衣1"), 3);
-    EXPECT_EQ(pixels("刘备_上衣2"), 2);
+    const auto pivot = [&](const char* key) {
+        return suits.image(key)->pivotX * Texture::placeholder()->density();
+    };
+    EXPECT_EQ(pivot("刘备_上衣1"), 3);
+    EXPECT_EQ(pivot("刘备_上衣2"), 2);
     EXPECT_EQ(suits.image("刘备_上衣3"), nullptr);
     EXPECT_EQ(suits.image("刘备_右手1")->alpha, 0);
     EXPECT_THROW(CacherBitmapDataForClothes::aiClothes(1), MissingSuit);
