@@ -134,6 +134,7 @@ Joints solveBody(const Channels& pose) {
     moveWhole(joints, pose);
     dropWeapon(joints["weapon"], pose);
     joints["ground"] = {};
+    joints["feet"] = {spotOf(pose, "shift")};
     return joints;
 }
 
