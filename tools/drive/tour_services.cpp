@@ -3,21 +3,8 @@
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/hero/base_hero_entity.h"
-#include "game/village/lottery.h"
-#include "game/village/rank_list.h"
-#include "game/village/sign_in.h"
 
 namespace iron::drive {
-namespace {
-
-template <class World>
-void open(Harness& game) {
-    ChangeWorld::cover(make<World>());
-    game.step(4);
-}
-
-} // namespace
-
 void tourServices(Tour& tour) {
     Harness& game = tour.game;
     HeroData& profile = Consts::hero->data;
@@ -33,17 +20,20 @@ void tourServices(Tour& tour) {
 
     profile.signNum = 6;
     profile.signlinqu[0] = true;
-    open<WorldSign>(game);
+    game.press("btn_sign");
+    game.waitFor("closebtn");
     tour.shot("sign-in");
     game.press("closebtn");
 
     profile.prestige += 100;
     profile.setMoney(profile.money() + 1000);
-    open<WorldLottery>(game);
+    game.press("btnlottery");
+    game.waitFor("closebtn");
     tour.shot("lottery");
     game.press("closebtn");
 
-    open<WorldRankList>(game);
+    game.press("btntop");
+    game.waitFor("closebtn");
     tour.shot("rank-list");
     game.press("row0");
     tour.shot("rank-list-player");

@@ -33,6 +33,23 @@ Ptr<Image> addRing(Container& parent, double x) {
     return ring;
 }
 
+/// Heroes in the evening light on a rock in the screen's lower left corner, or with a `facing` of -1 its
+/// right.
+void addRock(Container& screen, int facing, std::initializer_list<std::pair<int, Point>> heroes) {
+    constexpr Color kEveningLight = 0xFFDCC8;
+    const auto rock = screen.add<Container>();
+    rock->touchable = false;
+    rock->scaleX = facing;
+    rock->moveTo({kMiddle - facing * Consts::viewWidth() / 2, (Consts::GHeight + Consts::viewHeight()) / 2});
+    const auto stone = ui::picture(*rock, {.texture = "shitou0000", .scale = 1.3});
+    stone->y = -stone->height();
+    for (const auto& [role, soles] : heroes) {
+        const auto figure = addFigure(*rock, role, soles);
+        figure->color = kEveningLight;
+        figure->setScale(0.64);
+    }
+}
+
 /// Sinks the title scene into dusk, so that figures and frames stand out against it.
 void addVeil(Container& screen) {
     const Size view{Consts::viewWidth(), Consts::viewHeight()};
@@ -84,17 +101,20 @@ std::string slotText(int slot) {
 } // namespace
 
 TitleScreen::TitleScreen() {
-    addHeroesOnRock();
+    addRock(*this, 1, {{kRoleGuan, {70, -146}}, {kRoleLiu, {182, -116}}});
+    addRock(*this, -1, {{kRoleZhang, {176, -116}}});
     ui::picture(*this, {.texture = "logo0000", .at = {kMiddle, 124}, .centred = true});
     ui::picture(*this, {.texture = "tipkuang0000", .at = {kMiddle, 256}, .size = {380, 42}, .centred = true});
+    ui::picture(*this, {.texture = "tipkuang0000", .at = {kMiddle, 252}, .size = {340, 42}, .centred = true});
     ui::label(*this, {.text = "欢迎来到铁誓关",
                       .at = {kMiddle, 256},
-                      .size = 28,
+                      .size = 25,
                       .color = ui::colour::kCream,
                       .outline = 3,
                       .centred = true});
     ui::label(*this, {.text = fmt::format("版本：v{}", Consts::version),
-                      .at = {770, 10},
+                      .at = {kMiddle + Consts::viewWidth() / 2 - 190,
+                             (Consts::GHeight - Consts::viewHeight()) / 2 + 8},
                       .box = {176, 28},
                       .size = 18,
                       .color = ui::colour::kCream,
@@ -112,23 +132,9 @@ TitleScreen::TitleScreen() {
     addStartButton(*this, 566, "startgame", [this] { started.emit(); });
 }
 
-void TitleScreen::addHeroesOnRock() {
-    constexpr Color kAgainstTheSun = 0xF0C8B8;
-    const auto rock = add<Container>();
-    rock->touchable = false;
-    rock->moveTo({(Consts::GWidth - Consts::viewWidth()) / 2, (Consts::GHeight + Consts::viewHeight()) / 2});
-    for (const auto& [role, soles] : {std::pair{kRoleGuan, Point{76, -150}}, {kRoleLiu, Point{178, -118}}}) {
-        const auto figure = addFigure(*rock, role, soles);
-        figure->color = kAgainstTheSun;
-        figure->setScale(0.6);
-    }
-    const auto stone = ui::picture(*rock, {.texture = "shitou0000", .scale = 1.3});
-    stone->y = -stone->height();
-}
-
 SlotScreen::SlotScreen(int firstsave) {
     addVeil(*this);
-    ui::plaque(*this, "选择角色", {kMiddle, 56});
+    ui::plaque(*this, "选择角色", {kMiddle, 42});
     addRing(*this, kMiddle)->setTexture("guanquan0001");
     showcase_ = add<Container>();
     mask_ = add<Image>("enabletoukuang0000");
@@ -154,7 +160,7 @@ void SlotScreen::addSlot(int slot) {
     if (const auto role = roleIn(slot)) {
         ui::picture(*frame, {.texture = fmt::format("portrait_{}", heroRole(*role).word),
                              .at = kHeadCentre,
-                             .scale = 0.72,
+                             .scale = 0.8,
                              .centred = true});
     } else if (!used) {
         ui::picture(*frame, {.texture = "addyellow0000", .at = kHeadCentre, .centred = true});

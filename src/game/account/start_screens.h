@@ -20,8 +20,6 @@ public:
     void showZone(const std::string& label) { servertxt_->text = label; }
 
 private:
-    void addHeroesOnRock();
-
     Ptr<TextField> servertxt_;
 };
 

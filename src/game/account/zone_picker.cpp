@@ -45,7 +45,7 @@ void ZonePicker::addCell(Container& parent, const Zone& zone, Point at) {
                                  {.label = zone.label(),
                                   .at = at,
                                   .texture = "serverzidi0000",
-                                  .size = 22,
+                                  .size = 19,
                                   .name = fmt::format("zone{}", zone.id)},
                                  [this, id = zone.id] {
                                      removeFromParent();

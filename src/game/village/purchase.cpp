@@ -3,7 +3,6 @@
 #include "game/account/game_save_and_load.h"
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
-#include "game/hero/base_hero_entity.h"
 #include "game/net/user_data_service.h"
 #include "platform/animation_clock.h"
 
@@ -27,8 +26,8 @@ std::string newMark() {
 }
 
 std::string runningCharacter() {
-    return Consts::hero ? fmt::format("{} {} {} {}", Consts::uid, UserDataService::platform(),
-                                      Consts::saveIndex, Consts::hero->data.saveid)
+    return Consts::hero ? fmt::format("{} {} {} {} {}", Consts::uid, UserDataService::platform(),
+                                      Consts::saveIndex, Consts::saveid, Consts::role)
                         : "";
 }
 

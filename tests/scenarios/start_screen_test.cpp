@@ -1,0 +1,191 @@
+#include "common/scratch_folder.h"
+#include "game/account/game_save_and_load.h"
+#include "game/core/change_world.h"
+#include "game/core/consts.h"
+#include "game/core/tip_util.h"
+#include "game/hero/base_hero_entity.h"
+#include "platform/device_store.h"
+#include "platform/runtime.h"
+#include "support/test_game.h"
+#include "wire/body.h"
+#include "wire/json.h"
+
+#include <fstream>
+
+namespace iron {
+namespace {
+
+constexpr const char* kNoNetwork = "网络不给力呀";
+
+void logIn(TestGame& game, const char* password = "peach-garden") {
+    game.waitFor("startgame");
+    game.press("开始游戏");
+    game.waitFor("loginname");
+    game.type("云长");
+    game.press("loginpassword");
+    game.type(password);
+    game.press("登录");
+    game.step(4);
+}
+
+void enterVillage(TestGame& game) {
+    game.press("开始游戏");
+    game.waitForWorld(ChangeWorld::VILLAGE_WORLD);
+    game.step(3);
+}
+
+void answerSaveQuery(TestGame& game, const wire::Json& answer) {
+    game.failRequests("queryuserdata", {true, 200, wire::encodeBody(wire::writeJson(answer))});
+}
+
+auto countRequests(const TestGame& game, std::string_view path) {
+    return std::ranges::count_if(game.requests(),
+                                 [&](const auto& url) { return url.find(path) != url.npos; });
+}
+
+/// A data folder, for tests that start the game more than once or change the server's settings.
+class StartScreen : public testing::Test {
+protected:
+    void configure(const char* settings) const { std::ofstream(folder.path() / "server.json") << settings; }
+
+    void makeGuanYuInAnEarlierRun() const {
+        inEarlierRun([&] {
+            TestGame game(options);
+            logIn(game);
+            game.press("guan");
+            enterVillage(game);
+            game.quit();
+        });
+    }
+
+    ScratchFolder folder;
+    drive::HarnessOptions options{.data = folder.path()};
+};
+
+TEST_F(StartScreen, RemembersTheLoginAndFillsTheChosenSlot) {
+    makeGuanYuInAnEarlierRun();
+    TestGame game(options);
+    game.waitFor("startgame");
+    game.press("开始游戏");
+    game.waitFor("关羽 Lv1");
+    game.step(3);
+    game.press("3");
+    game.press("返回");
+    game.press("3");
+    game.press("zhang");
+    enterVillage(game);
+    const wire::Value& save = GameSaveAndLoad::getInstance().saveOb;
+    EXPECT_EQ(save.get("save1").at(0).asInt(), kRoleGuan);
+    EXPECT_EQ(save.get("save4").at(0).asInt(), kRoleZhang);
+}
+
+TEST_F(StartScreen, DeletingTheLastCharacterLeadsToANewOneWithNoWayBack) {
+    makeGuanYuInAnEarlierRun();
+    TestGame game(options);
+    game.waitFor("startgame");
+    game.press("开始游戏");
+    game.step(6);
+    game.press("删除角色");
+    game.press("取消");
+    EXPECT_TRUE(game.sees("关羽 Lv1"));
+    game.press("删除角色");
+    game.press("确定");
+    EXPECT_FALSE(game.find("返回"));
+    enterVillage(game);
+    EXPECT_EQ(Consts::role, kRoleLiu);
+    EXPECT_EQ(Consts::saveIndex, "save1");
+}
+
+TEST_F(StartScreen, ARefusedTokenAsksForThePasswordWhichMustBeRight) {
+    makeGuanYuInAnEarlierRun();
+    TestGame game(options);
+    DeviceStore::write("login local", "revoked");
+    logIn(game, "peach-garde");
+    EXPECT_TRUE(game.sees("密码不正确"));
+    EXPECT_FALSE(game.sees("peach"));
+    game.type("n");
+    game.press("登录");
+    game.waitFor("关羽 Lv1");
+}
+
+TEST_F(StartScreen, ALateSaveIsIgnoredOnceAnotherZoneIsChosen) {
+    makeGuanYuInAnEarlierRun();
+    TestGame game(options);
+    game.waitFor("startgame");
+    game.holdAnswers("queryuserdata");
+    game.press("开始游戏");
+    game.step(TipUtil::kWaitFrames + 10);
+    ASSERT_TRUE(game.sees(kNoNetwork));
+    game.press("确定");
+    game.press("zonebox");
+    game.press("zone2");
+    EXPECT_TRUE(game.sees("3区 - 青山不老"));
+    game.press("开始游戏");
+    game.step(3);
+    game.releaseAnswers(true);
+    game.step(3);
+    EXPECT_TRUE(game.find("newgame"));
+    EXPECT_FALSE(GameSaveAndLoad::getInstance().hasSave("save1"));
+}
+
+TEST_F(StartScreen, AnUnreadableSaveStaysOnTheMenu) {
+    TestGame game(options);
+    answerSaveQuery(game, {{"Result", 1}, {"Data", "bm90IGEgc2F2ZQ=="}});
+    logIn(game);
+    EXPECT_TRUE(game.sees("存档无法读取"));
+    game.press("确定");
+    answerSaveQuery(game, {{"Result", "1"}});
+    game.press("开始游戏");
+    game.step(4);
+    EXPECT_TRUE(game.sees("存档无法读取"));
+    EXPECT_TRUE(game.find("startgame"));
+    EXPECT_TRUE(GameSaveAndLoad::getInstance().saveOb.isMissing());
+}
+
+TEST_F(StartScreen, AWipedAccountStartsAfreshAfterItsMessage) {
+    TestGame game(options);
+    answerSaveQuery(game, {{"Result", 1}, {"Status", 1}, {"Message", "存档已清空"}});
+    logIn(game);
+    EXPECT_TRUE(game.sees("存档已清空"));
+    EXPECT_FALSE(game.find("newgame"));
+    game.press("确定");
+    EXPECT_TRUE(game.find("newgame"));
+}
+
+TEST_F(StartScreen, ABarredAccountCannotEnterTheVillage) {
+    configure(R"({"barredAccounts": [{"name": "云长", "message": "封禁七日"}]})");
+    TestGame game(options);
+    logIn(game);
+    EXPECT_TRUE(game.sees("封禁七日"));
+    TipUtil::hideHandler();
+    game.press("newgame");
+    EXPECT_FALSE(Consts::hero);
+    game.press("确定");
+    EXPECT_TRUE(Runtime::exiting());
+}
+
+TEST_F(StartScreen, ANewerVersionLeadsToItsDownloadAndNoFurther) {
+    configure(R"({"newestVersion": "2.0", "downloadUrl": "https://example.org/get"})");
+    TestGame game(options);
+    std::string opened;
+    Runtime::setUrlOpener([&](const std::string& url) { return !(opened = url).empty(); });
+    game.waitFor("取消");
+    EXPECT_FALSE(game.find("startgame"));
+    game.press("确定");
+    EXPECT_EQ(opened, "https://example.org/get");
+    EXPECT_TRUE(Runtime::exiting());
+}
+
+TEST_F(StartScreen, AnUnreachableServerIsTriedFourTimes) {
+    TestGame game({.server = "http://127.0.0.1:1"});
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        EXPECT_FALSE(Runtime::exiting());
+        game.stepUntil([&] { return game.sees(kNoNetwork); }, "the time-out", TipUtil::kWaitFrames + 10);
+        EXPECT_EQ(countRequests(game, "version/android"), attempt);
+        game.press("确定");
+    }
+    EXPECT_TRUE(Runtime::exiting());
+}
+
+} // namespace
+} // namespace iron
