@@ -6,10 +6,6 @@
 namespace iron {
 namespace {
 
-// The font is thin beside the pictures' heavy lines, so its strokes are widened by these shares of its size.
-constexpr double kPlainWeight = 0.009;
-constexpr double kOutlinedWeight = 0.018;
-
 /// From the top of a line, as a fraction of the size: this centres Chinese characters in it.
 constexpr double kBaseline = 0.96;
 /// The font is thin, so its strokes are grown by this fraction of the size.
@@ -60,12 +56,10 @@ void TextField::draw(Painter& painter, const Matrix& toScreen, double opacity) {
         drawPictures(painter, laidOut, toScreen, {style.color, opacity});
         return;
     }
-    const double weight = laidOut.size * (style.outline > 0 ? kOutlinedWeight : kPlainWeight);
     if (style.outline > 0) {
-        drawGlyphs(painter, laidOut, weight + style.outline, toScreen,
-                   {style.outlineColor, opacity * opacity});
+        drawGlyphs(painter, laidOut, style.outline, toScreen, {style.outlineColor, opacity * opacity});
     }
-    drawGlyphs(painter, laidOut, weight, toScreen, {style.color, opacity});
+    drawGlyphs(painter, laidOut, 0, toScreen, {style.color, opacity});
 }
 
 Size measureText(std::string_view text, const TextStyle& style, double maxWidth) {
