@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 
 /// What a job last put into the output folder. Only files listed here are ever removed.
 struct Record {
-    std::string key;
+    std::string key, content;
     std::vector<std::string> files;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, key, files)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, key, content, files)
 using Ledger = std::map<std::string, Record>;
 
 constexpr std::string_view kLedgerFile = "ledger.json";
@@ -38,17 +38,21 @@ std::string keyOf(const Job& job) {
     return digest({job.name, job.fingerprint});
 }
 
-bool isUpToDate(const Job& job, const Ledger& ledger, const fs::path& out) {
-    const auto record = ledger.find(job.name);
-    return record != ledger.end() && record->second.key == keyOf(job) &&
-           std::ranges::all_of(record->second.files,
-                               [&](const auto& file) { return fs::exists(out / file); });
+/// What the job wrote last time, if all of it is still there.
+const Record* intactRecord(const Job& job, const Ledger& ledger, const fs::path& out) {
+    const auto entry = ledger.find(job.name);
+    const auto exists = [&](const std::string& file) { return fs::exists(out / file); };
+    return entry != ledger.end() && std::ranges::all_of(entry->second.files, exists) ? &entry->second
+                                                                                     : nullptr;
 }
 
-Record runJob(const Job& job, const Cache& cache, const fs::path& out) {
-    Record record{keyOf(job)};
-    const auto run = [&] { return job.run(cache); };
-    for (const auto& [path, bytes] : job.cacheOutputs ? cache.remember(record.key, run) : run()) {
+Record runJob(const Job& job, const Record* last, const Cache& cache, const fs::path& out) {
+    Record record{keyOf(job), job.content ? digest({job.name, job.content()}) : keyOf(job)};
+    if (last && last->content == record.content) {
+        record.files = last->files;
+        return record;
+    }
+    for (const auto& [path, bytes] : cache.remember(record.content, [&] { return job.run(cache); })) {
         if (!fs::exists(out / path) || readFile(out / path) != bytes) {
             writeFile(out / path, bytes);
         }
@@ -84,7 +88,8 @@ BakeReport bake(const Plan& plan, const BakeOptions& options) {
                 fmt::format("{}: {} is also made by {}", job.source, job.name, first->second->source));
         } else if ((job.name + '\n' + job.source).find(options.only) == std::string::npos) {
             continue;
-        } else if (isUpToDate(job, before, options.out)) {
+        } else if (const Record* last = intactRecord(job, before, options.out);
+                   last && last->key == keyOf(job)) {
             ++report.upToDate;
         } else {
             due.push_back(&job);
@@ -99,10 +104,11 @@ BakeReport bake(const Plan& plan, const BakeOptions& options) {
         const Job& job = *due[index];
         std::unique_lock lock(mutex, std::defer_lock);
         try {
-            Record record = runJob(job, cache, options.out);
+            const Record* last = intactRecord(job, before, options.out);
+            Record record = runJob(job, last, cache, options.out);
             lock.lock();
+            ++(last && last->content == record.content ? report.upToDate : report.baked);
             after[job.name] = std::move(record);
-            ++report.baked;
         } catch (const std::exception& error) {
             lock.lock();
             const std::string_view what = error.what();

@@ -52,6 +52,14 @@ Sprite unshelve(const Output& stored, int fullWidth, int fullHeight) {
     return sprite;
 }
 
+std::string attributesOf(pugi::xml_node node) {
+    std::string text;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        text += fmt::format("{}={};", attribute.name(), attribute.value());
+    }
+    return text;
+}
+
 } // namespace
 
 int toPixels(double units, double density) {
@@ -109,10 +117,12 @@ void Declaration::forEachInside(const std::function<void(const Declaration&)>& v
 }
 
 Drawing::Drawing(Scope scope, std::string name, double width, double height, double density)
-    : scope(std::move(scope)), name(std::move(name)), width(width), height(height), density(density) {}
+    : scope(std::move(scope)), name(std::move(name)), declared(attributesOf(this->scope.node)), width(width),
+      height(height), density(density) {}
 
 Drawing::Drawing(const Declaration& declaration, std::string_view fallbackName)
-    : scope(declaration.scope), name(scope.text("name", fallbackName)), density(declaration.density) {
+    : scope(declaration.scope), name(scope.text("name", fallbackName)), declared(attributesOf(scope.node)),
+      density(declaration.density) {
     const std::vector<double> size = scope.numbers("size", 2, 2);
     width = size[0];
     height = size[1];
@@ -177,6 +187,16 @@ std::vector<Sprite> Drawing::bake(const Cache& cache) const {
         checkRules(sprites);
     });
     return sprites;
+}
+
+std::string Drawing::content() const {
+    std::string sum = digest({scope.source->text, declared, name});
+    named([&] {
+        for (int frame = 0; frame < frames; ++frame) {
+            sum = digest({sum, frame % every == 0 ? svg(frame, density, true) : ""});
+        }
+    });
+    return sum;
 }
 
 void Drawing::checkRules(const std::vector<Sprite>& sprites) const {

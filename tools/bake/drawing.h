@@ -33,6 +33,7 @@ struct Drawing {
 
     Scope scope; ///< Its children are drawn.
     std::string name;
+    std::string declared; ///< The attributes of its element as they are written.
     double width = 0, height = 0, density = 1;
     double originX = 0, originY = 0, scale = 1;
     bool mirrored = false; ///< About the origin.
@@ -45,6 +46,8 @@ struct Drawing {
 
     /// Every frame, trimmed. Fails if a `rule` is broken; errors name the file and the picture.
     std::vector<Sprite> bake(const Cache& cache) const;
+    /// A digest of all that is drawn and of the words that declare it.
+    std::string content() const;
     /// The frames with their boxes, cut to what any of them paints.
     SheetRow sheetRow(const SheetRequest& request) const;
     bool isWantedBy(const SheetRequest& request) const;

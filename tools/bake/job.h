@@ -32,8 +32,9 @@ struct Job {
     /// The cache is for steps of the job that are worth keeping when others change.
     std::function<Outputs(const Cache&)> run;
     std::function<std::vector<SheetRow>(const SheetRequest&)> sheet; ///< May be empty.
-    /// Whether the outputs as a whole are cached too, under the fingerprint.
-    bool cacheOutputs = true;
+    /// May be empty. A slower, closer fingerprint, asked for when the first has changed: most changes to the
+    /// shared parts leave most pictures as they were.
+    std::function<std::string()> content;
 };
 
 /// All that there is to bake in a project. Each kind of job has a function that adds to it.

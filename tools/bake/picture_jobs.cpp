@@ -9,11 +9,15 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <sstream>
 
 namespace iron::bake {
 namespace {
+
+/// Raise it when the same drawings should give other files: a change to packing, cutting or encoding.
+constexpr std::string_view kRevision = "1";
 
 std::string frameName(const Drawing& drawing, int frame) {
     if (drawing.scope.tag() != "clip") {
@@ -138,7 +142,7 @@ public:
 
 private:
     void addJob(const std::string& stem, const std::vector<Drawing>& drawings, decltype(Job::run) run) {
-        Job job{.name = stem, .cacheOutputs = false}; // Its frames are cached one by one.
+        Job job{.name = stem};
         const Source* last = nullptr;
         for (const Drawing& drawing : drawings) {
             if (const Source* source = drawing.scope.source; std::exchange(last, source) != source) {
@@ -148,6 +152,11 @@ private:
         }
         // The drawings point into the library, so the job keeps it alive.
         job.run = [art = art_, run = std::move(run)](const Cache& cache) { return run(cache); };
+        job.content = [art = art_, drawings] {
+            std::vector<std::string> sums(drawings.size());
+            parallelFor(sums.size(), [&](std::size_t i) { sums[i] = drawings[i].content(); });
+            return std::accumulate(sums.begin(), sums.end(), std::string(kRevision));
+        };
         job.sheet = [art = art_, drawings](const SheetRequest& request) {
             std::vector<SheetRow> rows(drawings.size());
             parallelFor(rows.size(), [&](std::size_t i) {
