@@ -14,21 +14,15 @@ namespace {
 constexpr double kIconShare = 0.85; ///< Of its frame.
 constexpr double kSwipePixels = 50;
 
+void addBadge(Container& cell, double left, const std::string& text, Color colour) {
+    const Rect badge = ui::picture(cell, {.texture = "small1kuang0000", .at = {left, 59}, .size = {36, 20}})->bounds();
+    ui::label(cell, {.text = text, .at = badge.centre(), .box = {badge.width - 6, badge.height}, .size = 15, .color = colour, .centred = true});
+}
+
 void addStackLabels(Container& cell, const Meteria& stack) {
-    const Rect badge = ui::picture(cell, {.texture = "small1kuang0000", .at = {43, 57}})->bounds();
-    ui::label(cell, {.text = std::to_string(stack.number),
-                     .at = badge.centre(),
-                     .box = {badge.width - 6, badge.height},
-                     .size = 16,
-                     .color = ui::colour::kCream,
-                     .centred = true});
+    addBadge(cell, 42, std::to_string(stack.number), ui::colour::kCream);
     if (const auto* gem = dynamic_cast<const Gem*>(&stack)) {
-        ui::label(cell, {.text = fmt::format("LV{}", gem->gemLevel()),
-                         .at = {4, badge.y},
-                         .box = {38, badge.height},
-                         .size = 16,
-                         .color = ui::colour::kGold,
-                         .outline = 2});
+        addBadge(cell, 3, fmt::format("LV{}", gem->gemLevel()), ui::colour::kGold);
     }
 }
 
@@ -39,9 +33,11 @@ ItemCell::ItemCell(const BaseGoods* item) {
     if (!item) {
         return;
     }
-    addIcon(*this, *item, {kSize / 2, kSize / 2}, kSize * kIconShare);
     if (const auto* stack = dynamic_cast<const Meteria*>(item)) {
+        addIcon(*this, *item, {kSize / 2, 35}, 62);
         addStackLabels(*this, *stack);
+    } else {
+        addIcon(*this, *item, {kSize / 2, kSize / 2}, kSize * kIconShare);
     }
 }
 

@@ -30,8 +30,8 @@ using namespace ui::colour;
 
 constexpr Rect kStage{60, 112, 520, 470};
 constexpr Rect kStats{592, 112, 308, 470};
-constexpr Point kFeet{320, 440};
-constexpr double kModelScale = 2.1;
+constexpr Point kFeet{320, 436};
+constexpr double kModelScale = 1.8;
 constexpr double kStatRowHeight = 49;
 constexpr PagedCells kPickerCells{.columns = 4};
 
@@ -97,7 +97,7 @@ void PackagePanelDo::addmodel() {
     ui::picture(*this, {.texture = "yingzi0000", .at = kFeet + Point{0, 10}, .centred = true});
     model_ = skeleton::GpuFactory::lastInstance().buildArmature(std::string(Consts::hero->role().name));
     model_->animation.play("休息");
-    model_->update();
+    advanceModel();
     const auto figure = addChild(model_->display());
     figure->name = "model";
     figure->touchable = false;
@@ -207,7 +207,7 @@ void PackagePanelDo::AddEqument(WornSlot slot) {
     kPickerCells.fill(*cells, fitting,
                       [this](const auto& item) { showEquipment(std::static_pointer_cast<Equipment>(item)); });
     const Size view = kPickerCells.view();
-    const Point margin{90, 44};
+    const Point margin{136, 44};
     const auto box = ui::window(
         *picker_, {.size = {view.width + 2 * margin.x, view.height + 2 * margin.y + 16}, .shade = false});
     scroller_ = box->add<Myscroll>(cells, view.width, view.height, PagedCells::kPages);
@@ -251,7 +251,17 @@ void PackagePanelDo::update() {
     if (scroller_) {
         scroller_->OnEnterFrame();
     }
+    advanceModel();
+}
+
+void PackagePanelDo::advanceModel() {
     model_->update();
+    // The body box and the aura of invincibility belong to the fight.
+    for (const char* bone : {"collipse", "mcState"}) {
+        if (const auto shown = model_->getBone(bone)->display()) {
+            shown->alpha = 0;
+        }
+    }
 }
 
 void PackagePanelDo::removed() {

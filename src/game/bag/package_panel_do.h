@@ -25,6 +25,7 @@ public:
 private:
     void addNamePlate();
     void addmodel();
+    void advanceModel();
     /// Shows the worn slots, the model's clothes and the stats as they now are.
     void refresh();
     void addSlots();

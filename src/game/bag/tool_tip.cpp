@@ -97,7 +97,7 @@ void addSet(Container& box, const SetBlock& set) {
     addText(box, "套装属性:", {kRight, 206, 104, 30}, 21, kFadedInk);
     edgeForContrast(*addText(box, set.title, {kRight + 104, 206, kRightWidth - 104, 30}, 21,
                              set.worn ? kWornSetName : kUnreached));
-    ui::inset(box, {kRight, 240, kRightWidth, 136}, ui::Tone::Dark);
+    ui::inset(box, {kRight, 240, kRightWidth, 136});
     const auto written =
         std::ranges::count_if(set.lines, [](const auto& line) { return !line.text.empty(); });
     // A lone line is a long one, and may have the whole well.
@@ -105,9 +105,10 @@ void addSet(Container& box, const SetBlock& set) {
     double y = 250;
     for (const auto& [text, reached] : set.lines) {
         if (!text.empty()) {
-            addText(box, text, {kRight + 16, y, kRightWidth - 28, height}, 19,
-                    reached ? kReached : kUnreached)
-                ->alpha = reached ? 1 : 0.55;
+            const auto line = addText(box, text, {kRight + 16, y, kRightWidth - 28, height}, 19, reached ? kReached : kUnreached);
+line->style.outline = 1.6;
+line->style.outlineColor = reached ? kCream : kFadedInk;
+line->alpha = reached ? 1 : 0.75;
             y += height;
         }
     }

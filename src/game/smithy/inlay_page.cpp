@@ -25,7 +25,7 @@ constexpr double kLineHeight = 56;
 } // namespace
 
 void InlayPage::build(Container& content) {
-    ui::picture(content, {.texture = "hunshizhen0000", .at = kPiece, .centred = true});
+    ui::picture(content, {.texture = "hunshizhen0000", .at = {kBench.x, kBench.y}});
     addFrame(content,
              {.name = "zbkuang",
               .centre = kPiece,
