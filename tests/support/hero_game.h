@@ -49,10 +49,8 @@ protected:
 
     /// Presses a button of the HUD's drawer.
     void openFromDrawer(std::string_view button) {
-        if (!game.find(button)) {
-            game.press("addbtn");
-            game.step(20);
-        }
+        game.press("addbtn");
+        game.step(20);
         game.press(button);
     }
 
