@@ -12,7 +12,8 @@ using wire::Value;
 class Saving : public HeroGame {
 protected:
     [[nodiscard]] long commitsSent() const {
-        return std::ranges::count_if(game.requests(), [](const std::string& url) { return url.ends_with("commituserdatav2"); });
+        return std::ranges::count_if(
+            game.requests(), [](const std::string& url) { return url.ends_with("commituserdatav2"); });
     }
 };
 
@@ -98,7 +99,9 @@ TEST_F(Saving, RefusesADamagedRecordAndLeavesIt) {
 
 TEST_F(Saving, EachTicketRequestEndsForItsOwnCaller) {
     std::vector<std::string> told;
-    const auto tell = [&told](std::string who) { return [&told, who](bool confirmed) { told.push_back(who + (confirmed ? "+" : "-")); }; };
+    const auto tell = [&told](std::string who) {
+        return [&told, who](bool confirmed) { told.push_back(who + (confirmed ? "+" : "-")); };
+    };
     saves().TicketsMinus(500, tell("overdraft"));
     game.step(2);
     EXPECT_TRUE(game.sees("点券扣除失败"));

@@ -123,7 +123,8 @@ TEST_P(Smithy, UnlocksInlaysAndRemoves) {
     EXPECT_EQ(game.find("lock0"), nullptr);
 
     profile().setMoney(50'000);
-    pressAll({"确定", "lock2", "取消", "lock2", "确定", "lock1", "确定", "hunshicao1", "1级生命魂石", "嵌入"});
+    pressAll(
+        {"确定", "lock2", "取消", "lock2", "确定", "lock1", "确定", "hunshicao1", "1级生命魂石", "嵌入"});
     EXPECT_EQ(sword->stoneArr[1], "Jiahp0");
     expectSaved();
     pressAll({"hunshicao1", "拆除"});

@@ -63,7 +63,8 @@ protected:
     wire::Value storedSave() {
         game.stepUntil([] { return !saves().isSaving(); }, "the last save");
         std::optional<wire::Value> stored;
-        UserDataService::ToQueryUserData(Consts::uid, [&](const auto& answer) { stored = wire::getReallyData(*answer->Data); });
+        UserDataService::ToQueryUserData(
+            Consts::uid, [&](const auto& answer) { stored = wire::getReallyData(*answer->Data); });
         game.stepUntil([&] { return stored.has_value(); }, "the stored save");
         return *stored;
     }
@@ -74,7 +75,8 @@ protected:
         readProfile(storedSave().get(Consts::saveIndex), reloaded);
         EXPECT_EQ(reloaded.money(), profile().money());
         for (const std::size_t items : {15, 16, 17, 18, 47}) {
-            EXPECT_TRUE(getSaveArray({}, reloaded).at(items) == getSaveArray({}, profile()).at(items)) << "field " << items;
+            EXPECT_TRUE(getSaveArray({}, reloaded).at(items) == getSaveArray({}, profile()).at(items))
+                << "field " << items;
         }
     }
 

@@ -20,7 +20,8 @@ inline wire::Value::List richRecord() {
     const DateTime now = DeviceClock::now();
     const Value noGems = list(Value::List(5, ""));
     const Value locked = list(Value::List(5, false));
-    const Value sword = list({26, 1, 7, 95, 0, list({"Jiahp6", "", "Jiasudu1", "", ""}), list({true, false, true, true, false}), 64});
+    const Value sword = list({26, 1, 7, 95, 0, list({"Jiahp6", "", "Jiasudu1", "", ""}),
+                              list({true, false, true, true, false}), 64});
     const Value costume = list({60, 0, 0, 0, nowMs + 9e8, noGems, locked, 0});
     Value reserved = Value::object();
     reserved.set("from", "a later version");

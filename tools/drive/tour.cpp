@@ -14,9 +14,9 @@ struct Leg {
 };
 
 constexpr Leg kLegs[]{
-    {"start", tourStart},       {"road", tourRoad},       {"bag", tourHeroScreens},
-    {"services", tourServices}, {"dialogs", tourDialogs}, {"stages", tourStages},
-    {"bosses", tourBosses},     {"skills", tourSkills},   {"arena", tourArena},
+    {"start", tourStart},       {"road", tourRoad},       {"bag", tourHeroScreens}, {"loot", tourLoot},
+    {"services", tourServices}, {"dialogs", tourDialogs}, {"stages", tourStages},   {"bosses", tourBosses},
+    {"skills", tourSkills},     {"arena", tourArena},
 };
 
 void goToVillage(Harness& game) {

@@ -24,6 +24,7 @@ private:
 // village with a well-equipped hero, and may end anywhere but under an open dialog.
 void tourStart(Tour& tour);
 void tourHeroScreens(Tour& tour);
+void tourLoot(Tour& tour);
 void tourServices(Tour& tour);
 void tourDialogs(Tour& tour);
 void tourRoad(Tour& tour);

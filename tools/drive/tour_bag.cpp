@@ -1,11 +1,15 @@
 #include "drive/tour.h"
 
+#include "drive/fight.h"
+#include "drive/staging.h"
 #include "game/account/game_save_and_load.h"
 #include "game/bag/stat_summing.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
+#include "game/goods/baoxiang.h"
 #include "game/goods/equipment.h"
 #include "game/goods/getspecial.h"
+#include "game/goods/goods_drop.h"
 #include "game/goods/package_data.h"
 #include "game/hero/base_hero_entity.h"
 #include "platform/device_clock.h"
@@ -155,6 +159,23 @@ void tourHeroScreens(Tour& tour) {
     changePoin(profile);
     tour.game.press("closebtn");
     Consts::hero->changeCloth();
+}
+
+void tourLoot(Tour& tour) {
+    Harness& game = tour.game;
+    enterStage(game, "level1", 1);
+    emptyStage(game);
+    for (double x = 420; const int id : {1001, 1021, 1022, 1019, 1002, 2000, 48, 33}) {
+        GoodsDrop::drop(Getspecial::Getgoods(id, 1), {x += 64, 200});
+    }
+    const auto chest = make<Baoxiang>();
+    chest->moveTo({340, -100});
+    ChangeWorld::currentWorld->add(chest);
+    game.step(130);
+    tour.shot("loot");
+    standHeroAt(chest->x);
+    game.step(10);
+    tour.shot("loot-chest-card");
 }
 
 } // namespace iron::drive

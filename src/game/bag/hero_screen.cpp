@@ -68,6 +68,8 @@ void HeroScreen::updategoldtxt() {
 void HeroScreen::removed() {
     if (HeadBase* hud = HeadBase::existing()) {
         hud->updateMoneytxt();
+        hud->updateHpText();
+        hud->updateMpText();
     }
 }
 

@@ -20,7 +20,7 @@ public:
 
     /// Keeps the purse up to date, since a ticket answer can come at any time.
     void update() override { updategoldtxt(); }
-    /// Brings the HUD's gold up to date.
+    /// Brings the HUD's gold and bars up to date.
     void removed() override;
 
 protected:

@@ -15,8 +15,14 @@ constexpr double kIconShare = 0.85; ///< Of its frame.
 constexpr double kSwipePixels = 50;
 
 void addBadge(Container& cell, double left, const std::string& text, Color colour) {
-    const Rect badge = ui::picture(cell, {.texture = "small1kuang0000", .at = {left, 59}, .size = {36, 20}})->bounds();
-    ui::label(cell, {.text = text, .at = badge.centre(), .box = {badge.width - 6, badge.height}, .size = 15, .color = colour, .centred = true});
+    const Rect badge =
+        ui::picture(cell, {.texture = "small1kuang0000", .at = {left, 59}, .size = {36, 20}})->bounds();
+    ui::label(cell, {.text = text,
+                     .at = badge.centre(),
+                     .box = {badge.width - 6, badge.height},
+                     .size = 15,
+                     .color = colour,
+                     .centred = true});
 }
 
 void addStackLabels(Container& cell, const Meteria& stack) {

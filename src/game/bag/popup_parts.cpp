@@ -26,7 +26,7 @@ void edgeForContrast(TextField& text) {
     const double brightness =
         0.3 * TB::getRed(colour) + 0.59 * TB::getGreen(colour) + 0.11 * TB::getBlue(colour);
     text.style.outline = 2;
-    text.style.outlineColor = brightness > 130 ? 0x34190F : 0xFFFAF0;
+    text.style.outlineColor = brightness > 145 ? 0x34190F : 0xFFFAF0;
 }
 
 Ptr<Button> actionButton(Container& parent, ui::ButtonOptions options, std::function<void()> action) {

@@ -75,6 +75,11 @@ void changePoin(HeroData& profile) {
         profile.*flag = bags.remPointArray[stat] != 0;
     }
     profile.Getstoneproperty();
+    // What a piece gave goes with it.
+    if (profile.currentHP() > profile.totalHP()) {
+        profile.setCurrentHP(profile.totalHP());
+    }
+    profile.setCurrentMP(profile.currentMP());
 }
 
 StarSetCounts DoisBuff(HeroData& profile) {

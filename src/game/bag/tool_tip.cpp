@@ -97,20 +97,23 @@ void addSet(Container& box, const SetBlock& set) {
     addText(box, "套装属性:", {kRight, 206, 104, 30}, 21, kFadedInk);
     edgeForContrast(*addText(box, set.title, {kRight + 104, 206, kRightWidth - 104, 30}, 21,
                              set.worn ? kWornSetName : kUnreached));
-    ui::inset(box, {kRight, 240, kRightWidth, 136});
+    ui::inset(box, {kRight, 240, kRightWidth, 136}, ui::Tone::Dark);
     const auto written =
         std::ranges::count_if(set.lines, [](const auto& line) { return !line.text.empty(); });
-    // A lone line is a long one, and may have the whole well.
-    const double height = written == 1 ? 4 * kLineHeight : kLineHeight;
+    // A lone line is a long one.
+    const double height = written == 1 ? 2 * kLineHeight : kLineHeight;
     double y = 250;
     for (const auto& [text, reached] : set.lines) {
-        if (!text.empty()) {
-            const auto line = addText(box, text, {kRight + 16, y, kRightWidth - 28, height}, 19, reached ? kReached : kUnreached);
-line->style.outline = 1.6;
-line->style.outlineColor = reached ? kCream : kFadedInk;
-line->alpha = reached ? 1 : 0.75;
-            y += height;
+        if (text.empty()) {
+            continue;
         }
+        if (reached) {
+            box.add<Quad>(kRightWidth - 20, height - 2, kCream)->moveTo({kRight + 10, y + 1});
+        }
+        const auto line = addText(box, text, {kRight + 16, y, kRightWidth - 28, height}, 19,
+                                  reached ? kReached : kUnreached);
+        line->alpha = reached ? 1 : 0.7;
+        y += height;
     }
 }
 

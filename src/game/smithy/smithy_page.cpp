@@ -41,11 +41,19 @@ Size gridSize(int columns, double rows) {
     return {columns * kCellStep - kGap, rows * kCellStep - kGap};
 }
 
-Ptr<ItemCell> addCell(Container& grid, const BaseGoods& item, int place, int columns) {
-    const auto cell = grid.add<ItemCell>(&item);
+Ptr<ItemCell> addCell(Container& grid, const BaseGoods* item, int place, int columns) {
+    const auto cell = grid.add<ItemCell>(item);
     cell->setScale(kCellSize / ItemCell::kSize);
     cell->moveTo(ui::Grid{.columns = columns, .step = {kCellStep, kCellStep}}.cell(place));
     return cell;
+}
+
+Ptr<Image> addArrow(Container& content, Point centre) {
+    // By its atlas: in a stage, the marker that points the way ahead has a frame of the same name.
+    const auto arrow = content.add<Image>(assets().atlas("newbags")->texture("jiantou0000"));
+    arrow->centrePivot();
+    arrow->moveTo(centre);
+    return arrow;
 }
 
 } // namespace
@@ -104,12 +112,16 @@ void SmithyPage::pickEquipment(Pieces listed, std::function<void(const Ptr<Equip
     }
     Container& grid =
         openPicker("添加身上穿的装备", gridSize(kPiecesPerRow, rowsFor(pieces.size(), kPiecesPerRow)));
-    for (int place = 0; const auto& piece : pieces) {
-        addCell(grid, *piece, place++, kPiecesPerRow)->tapped.connect(*this, [this, onPicked, piece] {
+    int place = 0;
+    for (const auto& piece : pieces) {
+        addCell(grid, piece.get(), place++, kPiecesPerRow)->tapped.connect(*this, [this, onPicked, piece] {
             closePicker();
             onPicked(piece);
             refresh();
         });
+    }
+    while (place % kPiecesPerRow != 0) {
+        addCell(grid, nullptr, place++, kPiecesPerRow);
     }
 }
 
@@ -123,7 +135,7 @@ void SmithyPage::pickGem(std::function<ItemAction(const Ptr<Gem>&)> offer) {
     const auto list = openPicker("魂石", view)
                           .add<ScrollContainer>(view.width, view.height, ScrollContainer::Axis::Vertical);
     for (int place = 0; const auto& gem : gems) {
-        addCell(list->content(), *gem, place++, kGemsPerRow)->tapped.connect(*this, [this, offer, gem] {
+        addCell(list->content(), gem.get(), place++, kGemsPerRow)->tapped.connect(*this, [this, offer, gem] {
             ItemAction action = offer(gem);
             action.run = [this, run = action.run] {
                 closePicker();
@@ -170,9 +182,7 @@ void SmithyPage::addExchange(Container& content, const Exchange& exchange) {
               .item = exchange.before,
               .hint = exchange.hint},
              exchange.pick);
-    ui::picture(
-        content,
-        {.texture = "jiantou0000", .at = {(kBefore.x + kAfter.x) / 2 - 4, kBefore.y}, .centred = true});
+    addArrow(content, {(kBefore.x + kAfter.x) / 2 - 4, kBefore.y});
     addFrame(content,
              {.name = exchange.key + "nextkuang",
               .centre = kAfter,
@@ -186,10 +196,9 @@ std::array<Ptr<TextField>, 2> SmithyPage::addChange(Container& content, const st
                                                     const std::string& to) {
     const Rect well{kTerms.x, 58, kTerms.width, 144};
     ui::inset(content, well, ui::Tone::Dark);
-    const auto arrow = ui::picture(content, {.texture = "jiantou0000", .scale = 0.5});
-    arrow->centrePivot();
+    const auto arrow = addArrow(content, well.centre());
+    arrow->setScale(0.5);
     arrow->rotation = std::numbers::pi / 2;
-    arrow->moveTo(well.centre());
     arrow->alpha = to.empty() ? 0.3 : 1;
     const auto addLine = [&](const std::string& text, double offset, Color colour) {
         return ui::label(content, {.text = text,

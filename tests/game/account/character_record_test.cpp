@@ -30,9 +30,11 @@ protected:
 };
 
 TEST_F(CharacterRecord, LiuBeiStoresHisHealBeforeHisArmour) {
-    EXPECT_THAT(readRecordHead(Value::list(fields)).skills, testing::ElementsAre(1, 3, 2, 4, 2, 3, 4, 1, 2, 3));
+    EXPECT_THAT(readRecordHead(Value::list(fields)).skills,
+                testing::ElementsAre(1, 3, 2, 4, 2, 3, 4, 1, 2, 3));
     fields[0] = 1;
-    EXPECT_THAT(readRecordHead(Value::list(fields)).skills, testing::ElementsAre(1, 2, 3, 4, 2, 3, 4, 1, 2, 3));
+    EXPECT_THAT(readRecordHead(Value::list(fields)).skills,
+                testing::ElementsAre(1, 2, 3, 4, 2, 3, 4, 1, 2, 3));
 }
 
 TEST_F(CharacterRecord, AnOldShortRecordLoadsWithItsDefaults) {
@@ -67,8 +69,8 @@ TEST_F(CharacterRecord, VipLastsItsPeriod) {
         int loaded;
     };
     for (const auto& [stored, granted, loaded] :
-         {Case{15, 0, 0}, Case{15, now - 59 * kDayMs, 15}, Case{3, 0, 15}, Case{1, 0, 11}, Case{23, now - 29 * kDayMs, 23},
-          Case{23, now - 31 * kDayMs, 0}, Case{26, now, 0}}) {
+         {Case{15, 0, 0}, Case{15, now - 59 * kDayMs, 15}, Case{3, 0, 15}, Case{1, 0, 11},
+          Case{23, now - 29 * kDayMs, 23}, Case{23, now - 31 * kDayMs, 0}, Case{26, now, 0}}) {
         fields[20] = Value::list({stored, granted});
         EXPECT_EQ(load()->vip, loaded) << stored;
     }
@@ -111,7 +113,8 @@ TEST_F(CharacterRecord, GemListsAreMadeFiveKnownGems) {
 
 /// The value with one of its parts, at any depth, replaced or cut off.
 Value mutated(const Value& value, std::mt19937& random) {
-    static const Value::List kOdd{Value(), Value::null(), -1, 0, 1e18, -1e18, std::nan(""), "", "Jiahp3", true, Value::list(), 141};
+    static const Value::List kOdd{Value(), Value::null(), -1, 0, 1e18, -1e18, std::nan(""), "", "Jiahp3",
+                                  true,    Value::list(), 141};
     if (value.size() == 0 || random() % 8 == 0) {
         return kOdd[random() % kOdd.size()];
     }

@@ -34,7 +34,8 @@ TEST(EquipmentTexts, EveryBonusOfTheCatalogHasAShortLine) {
     for (const EquipmentData& record : Equipments::getInstance().records()) {
         for (const StatBonus& bonus : record.additionalProperty) {
             EXPECT_EQ(bonusLines(bonus).size(), bonus.entries().size()) << record._name;
-            EXPECT_THAT(bonusLines(bonus), testing::Each(testing::Not(testing::HasSubstr(".")))) << record._name;
+            EXPECT_THAT(bonusLines(bonus), testing::Each(testing::Not(testing::HasSubstr("."))))
+                << record._name;
         }
     }
 }

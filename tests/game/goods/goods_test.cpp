@@ -74,9 +74,15 @@ TEST(Equipment, UsesTheGemPositionsOfItsSlotCount) {
 
 TEST(Rewards, IdsMakeTheirItems) {
     Equipments::getInstance().init();
-    for (const auto& [id, name] : std::map<int, std::string>{{1001, "元宝"}, {1002, "升星石"}, {1013, "vip3"}, {1023, "白马令"},
-                                                             {1046, "7级生命魂石"}, {1073, "4级攻击魂石"}, {2002, "Lv3魂石宝箱"},
-                                                             {3000, "点券"}, {22, "斩铁剑"}}) {
+    for (const auto& [id, name] : std::map<int, std::string>{{1001, "元宝"},
+                                                             {1002, "升星石"},
+                                                             {1013, "vip3"},
+                                                             {1023, "白马令"},
+                                                             {1046, "7级生命魂石"},
+                                                             {1073, "4级攻击魂石"},
+                                                             {2002, "Lv3魂石宝箱"},
+                                                             {3000, "点券"},
+                                                             {22, "斩铁剑"}}) {
         EXPECT_EQ(Getspecial::Getgoods(id, 1)->displayName(), name);
     }
     for (const int unknown : {1047, 1024, 2007, -5, INT_MAX, INT_MIN}) {
@@ -129,7 +135,8 @@ TEST(Bag, KeepsPiecesBySlotThenFallingValueThenAge) {
     const auto sameHat = putInBag(profile, 1);
     const auto strongHat = putInBag(profile, 17);
     const auto necklace = putInBag(profile, 112);
-    EXPECT_THAT(profile.bagsData->equipmentArray, ElementsAre(necklace, strongHat, weakHat, sameHat, sword, shoes));
+    EXPECT_THAT(profile.bagsData->equipmentArray,
+                ElementsAre(necklace, strongHat, weakHat, sameHat, sword, shoes));
 }
 
 TEST(Bag, LosesATimeLimitedPieceOnlyAfterItsInstant) {

@@ -71,9 +71,10 @@ TEST_F(SmithyRules, ForgingGainsByBandAndOption) {
         int gain;
     };
     for (const auto& [forging, option, draw, gain] :
-         {Case{9, Gold, 0.019, 5}, Case{9, Gold, 0.02, 4}, Case{9, Gold, 0.299, 1}, Case{9, Gold, 0.3, 0}, Case{10, Gold, 0.15, 0},
-          Case{30, Gold, 0, 3}, Case{99, Gold, 0, 1}, Case{100, Gold, 0, 0}, Case{0, Ordinary, 0.9999, 1},
-          Case{29, Ordinary, 0.379, 1}, Case{29, Ordinary, 0.38, 0}, Case{95, Top, 0.99, 5}}) {
+         {Case{9, Gold, 0.019, 5}, Case{9, Gold, 0.02, 4}, Case{9, Gold, 0.299, 1}, Case{9, Gold, 0.3, 0},
+          Case{10, Gold, 0.15, 0}, Case{30, Gold, 0, 3}, Case{99, Gold, 0, 1}, Case{100, Gold, 0, 0},
+          Case{0, Ordinary, 0.9999, 1}, Case{29, Ordinary, 0.379, 1}, Case{29, Ordinary, 0.38, 0},
+          Case{95, Top, 0.99, 5}}) {
         EXPECT_EQ(getduanzaovalue(forging, option, draw), gain) << forging << " with " << draw;
     }
 }
@@ -100,8 +101,9 @@ TEST_F(SmithyRules, AFailedStarUpCostsStarsAboveThreeUnlessGuarded) {
         double lossDraw;
         int left;
     };
-    for (const auto& [stars, guard, lossDraw, left] : {Case{3, false, 0.9, 3}, Case{4, false, 0.9, 3}, Case{8, false, 0.29, 7},
-                                                       Case{8, false, 0.3, 6}, Case{8, false, 0.7, 5}, Case{8, true, 0.9, 8}}) {
+    for (const auto& [stars, guard, lossDraw, left] :
+         {Case{3, false, 0.9, 3}, Case{4, false, 0.9, 3}, Case{8, false, 0.29, 7}, Case{8, false, 0.3, 6},
+          Case{8, false, 0.7, 5}, Case{8, true, 0.9, 8}}) {
         const auto coat = putOn(profile, 2, 0, stars);
         give(profile, material::StarStone, getNeedStarStoneNum(stars));
         give(profile, material::PaulCharm, guard ? 1 : 0);
