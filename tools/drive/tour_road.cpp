@@ -33,8 +33,7 @@ void visitVillage(Tour& tour) {
 
 void openMap(Harness& game, int openLevel) {
     Consts::hero->data.openLevel = openLevel;
-    game.press("enterpoint");
-    game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
+    goToMap(game);
 }
 
 void visitMap(Tour& tour) {
@@ -63,6 +62,7 @@ void visitResults(Tour& tour) {
     Harness& game = tour.game;
     enterStage(game, "level1");
     emptyStage(game);
+    Consts::hero->data.addRevival = false; // His armour would raise him again.
     Consts::hero->data.setCurrentHP(0);
     game.waitForWorld(ChangeWorld::LOSE_WORLD);
     tour.shot("defeat");
