@@ -1,7 +1,6 @@
 #include "drive/player.h"
 
 #include "game/core/change_world.h"
-#include "game/core/consts.h"
 #include "game/core/tip_util.h"
 
 #include <fmt/format.h>
@@ -12,6 +11,10 @@ namespace {
 void pressWhenShown(Harness& game, std::string_view name) {
     game.stepUntil([&] { return game.find(name) && TipUtil::waittime == 0; }, name);
     game.press(name);
+}
+
+void waitForSlots(Harness& game) {
+    game.stepUntil([&] { return (game.find("newgame") || game.find("continuegame")) && TipUtil::waittime == 0; }, "the slots");
 }
 
 void arriveInVillage(Harness& game) {
@@ -32,12 +35,15 @@ void typeLogin(Harness& game, const std::string& name, const std::string& passwo
         game.type(password);
         game.press("登录");
     }
-    game.stepUntil([&] { return (game.find("newgame") || game.find("continuegame")) && TipUtil::waittime == 0; }, "the slots");
+    waitForSlots(game);
 }
 
 void createCharacter(Harness& game, int slot, int role) {
     constexpr std::array kRoles{"liu", "guan", "zhang"};
-    pressWhenShown(game, std::to_string(slot));
+    waitForSlots(game);
+    if (game.find(std::to_string(slot))) { // An account's first character needs no choice of slot.
+        game.press(std::to_string(slot));
+    }
     game.press(kRoles.at(role));
     game.press("newgame");
     arriveInVillage(game);
@@ -51,7 +57,7 @@ void continueCharacter(Harness& game, int slot) {
 
 void openFromDrawer(Harness& game, std::string_view button) {
     constexpr int kSlideFrames = 20;
-    if (const Node* shown = game.find(button); !shown || Harness::boundsOf(*shown).right() > Consts::viewWidth()) {
+    if (const Node* shown = game.find(button); !shown || Harness::boundsOf(*shown).empty()) {
         game.press("addbtn");
         game.step(kSlideFrames);
     }

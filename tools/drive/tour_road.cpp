@@ -1,4 +1,5 @@
 #include "drive/fight.h"
+#include "drive/player.h"
 #include "drive/staging.h"
 #include "drive/tour.h"
 #include "game/core/change_world.h"
@@ -21,8 +22,7 @@ void visit(Tour& tour, std::string_view button, const std::string& picture) {
 void visitVillage(Tour& tour) {
     tour.shot("village");
     visit(tour, "btn_proclamation", "village-notice");
-    ChangeWorld::change(ChangeWorld::SETPANEL_WORLD);
-    tour.game.step();
+    openFromDrawer(tour.game, "btnset");
     tour.shot("settings");
     tour.game.press("礼包");
     tour.game.type("TIESHIGUAN6618");
