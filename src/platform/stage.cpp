@@ -27,9 +27,6 @@ void Stage::sendTouch(int id, TouchPhase phase, Point global) {
     auto current = std::ranges::find(touches_, id, &Touch::id);
     if (phase == TouchPhase::Began && current == touches_.end()) {
         Node* hit = hitTest(global);
-        if (hit != focus()) {
-            setFocus(nullptr);
-        }
         current = touches_.insert(current, {.id = id, .target = (hit ? hit : this)->shared()});
     } else if (phase == TouchPhase::Began || current == touches_.end()) {
         return;
