@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a job last put into the output folder.
+/// What a job last put into the output folder. Only files listed here are ever removed.
 struct Record {
     std::string key, content;
     std::vector<std::string> files;
@@ -61,23 +61,18 @@ Record runJob(const Job& job, const Record* last, const Cache& cache, const fs::
     return record;
 }
 
-/// Also what an interrupted bake left behind: the game loads every file that it finds in a folder.
-std::size_t removeStale(const Ledger& ledger, const fs::path& out) {
-    std::set<fs::path> stale;
-    for (const char* folder : {"assets/newtexture", "embedded"}) {
-        std::error_code absent;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out / folder, absent)) {
-            if (entry.is_regular_file()) {
-                stale.insert(entry.path());
-            }
-        }
+std::size_t removeStale(const Ledger& before, const Ledger& after, const fs::path& out) {
+    std::set<std::string> kept;
+    for (const auto& [name, record] : after) {
+        kept.insert(record.files.begin(), record.files.end());
     }
-    for (const auto& [name, record] : ledger) {
+    std::size_t removed = 0;
+    for (const auto& [name, record] : before) {
         for (const std::string& file : record.files) {
-            stale.erase(out / file);
+            removed += !kept.contains(file) && fs::remove(out / file);
         }
     }
-    return std::ranges::count_if(stale, [](const fs::path& file) { return fs::remove(file); });
+    return removed;
 }
 
 } // namespace
@@ -129,7 +124,7 @@ BakeReport bake(const Plan& plan, const BakeOptions& options) {
     if (plan.errors.empty()) {
         std::erase_if(after, [&](const auto& entry) { return !planned.contains(entry.first); });
     }
-    report.removed = removeStale(after, options.out);
+    report.removed = removeStale(before, after, options.out);
     writeFile(options.out / kLedgerFile, nlohmann::json(after).dump(1));
     if (report.baked > 0) {
         cache.prune();
