@@ -53,7 +53,8 @@ void redeem(Harness& game, const std::string& code) {
 class NewPlayer : public testing::TestWithParam<int> {};
 
 TEST_P(NewPlayer, ClearsTheFirstLevelAndFindsItAllThereNextTime) {
-    const HarnessOptions options{.size = GetParam() == 1 ? Size{960, 640} : Size{1280, 720}, .data = makeTemporaryFolder()};
+    const HarnessOptions options{.size = GetParam() == 1 ? Size{960, 640} : Size{1280, 720},
+                                 .data = makeTemporaryFolder()};
     inEarlierRun([&] {
         TestGame game(options);
         typeLogin(game, "玄德");
@@ -267,7 +268,8 @@ TEST_P(TourLeg, FindsEveryPictureSoundAndCharacter) {
     EXPECT_THAT(tour(game, {}, GetParam()), testing::Not(testing::IsEmpty()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, TourLeg, testing::ValuesIn(tourLegs()), [](const auto& leg) { return leg.param; });
+INSTANTIATE_TEST_SUITE_P(Tour, TourLeg, testing::ValuesIn(tourLegs()),
+                         [](const auto& leg) { return leg.param; });
 
 } // namespace
 } // namespace iron

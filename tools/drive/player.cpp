@@ -14,7 +14,9 @@ void pressWhenShown(Harness& game, std::string_view name) {
 }
 
 void waitForSlots(Harness& game) {
-    game.stepUntil([&] { return (game.find("newgame") || game.find("continuegame")) && TipUtil::waittime == 0; }, "the slots");
+    game.stepUntil(
+        [&] { return (game.find("newgame") || game.find("continuegame")) && TipUtil::waittime == 0; },
+        "the slots");
 }
 
 void arriveInVillage(Harness& game) {
@@ -74,7 +76,8 @@ void chooseLevel(Harness& game, int level, int mode) {
     constexpr std::array kButtons{"btn_maoxian", "btn_wushuan", "btn_chuanshuo"};
     game.press(fmt::format("level{}", level));
     game.press(kButtons.at(mode - 1));
-    game.stepUntil([level] { return ChangeWorld::currentWorld->levelIndex == level && !TB::pendingWorld(); }, "the level");
+    game.stepUntil([level] { return ChangeWorld::currentWorld->levelIndex == level && !TB::pendingWorld(); },
+                   "the level");
 }
 
 void drawCard(Harness& game) {

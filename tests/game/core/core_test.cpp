@@ -32,7 +32,8 @@ protected:
 
 TEST_F(Core, ABoxRunsItsCallbacksOnceAfterClosingAndTheyMayOpenAnother) {
     std::string calls;
-    TipUtil::getTip3("卖掉？", true, [&] { calls += "a"; }, [&] { calls += "no"; });
+    TipUtil::getTip3(
+        "卖掉？", true, [&] { calls += "a"; }, [&] { calls += "no"; });
     TipUtil::getTip3("卖掉？", true, [&] {
         calls += "b";
         TipUtil::getTip2("卖掉了");
@@ -103,7 +104,8 @@ TEST_F(Core, TheBackKeyNeverSharesABoxAndRestoresOnlyAnOpenWait) {
 TEST_F(Core, TheBackgroundSavesMutesAndStopsTime) {
     const Owner owner;
     std::string events;
-    Analytics::recorded.connect(owner, [&](const std::string& id, const std::string& label) { events += id + " " + label; });
+    Analytics::recorded.connect(
+        owner, [&](const std::string& id, const std::string& label) { events += id + " " + label; });
     Consts::hero->data.setMoney(4500);
     game.step(5);
     const std::size_t requests = game.requests().size();

@@ -35,13 +35,15 @@ TEST(PlayRules, ScoreAndStars) {
     EXPECT_EQ(runScore(), 500);
     StageCounters::comtime += 9000;
     EXPECT_THAT(runScore(), testing::AllOf(testing::Ge(200), testing::Lt(500)));
-    for (const auto& [score, stars] : {Goods{999, 1}, {1000, 2}, {1999, 2}, {2000, 3}, {3000, 4}, {4100, 4}}) {
+    for (const auto& [score, stars] :
+         {Goods{999, 1}, {1000, 2}, {1999, 2}, {2000, 3}, {3000, 4}, {4100, 4}}) {
         EXPECT_EQ(starsFor(score), stars) << score;
     }
 }
 
 TEST(PlayRules, OnlyTheFurthestStoryLevelOpensAnother) {
-    for (const auto& [open, cleared, after] : {std::array{3, 3, 4}, {5, 2, 5}, {9, 9, 10}, {10, 10, 10}, {4, 11, 4}}) {
+    for (const auto& [open, cleared, after] :
+         {std::array{3, 3, 4}, {5, 2, 5}, {9, 9, 10}, {10, 10, 10}, {4, 11, 4}}) {
         HeroData profile;
         profile.openLevel = open;
         unlockNextLevel(profile, cleared);
@@ -98,7 +100,8 @@ TEST(CardPool, AnOfferedRowsShareGoesToTheRowBeforeIt) {
         rolls.erase(rolls.begin());
         return roll;
     });
-    EXPECT_THAT(goodsOf(offer), ElementsAre(Goods{1001, 10}, Goods{1091, 1}, Goods{1020, 100}, Goods{1005, 3}, Goods{1001, 100}));
+    EXPECT_THAT(goodsOf(offer), ElementsAre(Goods{1001, 10}, Goods{1091, 1}, Goods{1020, 100}, Goods{1005, 3},
+                                            Goods{1001, 100}));
 }
 
 TEST(CardPool, ThePrizeIsPickedByWeightAndLeavesTheOffer) {
@@ -110,7 +113,7 @@ TEST(CardPool, ThePrizeIsPickedByWeightAndLeavesTheOffer) {
 
 TEST(GiftCode, ItsThirteenthCharacterTellsItsLength) {
     const std::pair<const char*, std::optional<int>> cases[]{
-        {"ABCDEFGHIJKL3007", 7},  {"铁誓关DEFGHIJKL212", 12}, {"ABCDEFGHIJKL34x5", 4}, {"ABCDEFGHIJKL1x", 0},
+        {"ABCDEFGHIJKL3007", 7},   {"铁誓关DEFGHIJKL212", 12}, {"ABCDEFGHIJKL34x5", 4}, {"ABCDEFGHIJKL1x", 0},
         {"ABCDEFGHIJKL30070", {}}, {"ABCDEFGHIJKL0", {}},      {"ABCDEFGHIJKLx1", {}},  {"short", {}}};
     for (const auto& [code, event] : cases) {
         EXPECT_EQ(giftEventId(code), event) << code;
@@ -118,11 +121,15 @@ TEST(GiftCode, ItsThirteenthCharacterTellsItsLength) {
 }
 
 TEST(GiftCode, GoodsAreReadWithSuspicion) {
-    EXPECT_THAT(goodsOf(parseGoods("1001:5|junk|1002:-3|7:|1003:99999999999|1004:2|1005:1")), ElementsAre(Goods{1001, 5}, Goods{1004, 2}));
-    const std::string data = R"("Data":[{"Sure":"1:1|"},{"Sure":"2:1|","Random":[{"Data":"3:1|"},{"Data":"4:1|"}]},7]})";
+    EXPECT_THAT(goodsOf(parseGoods("1001:5|junk|1002:-3|7:|1003:99999999999|1004:2|1005:1")),
+                ElementsAre(Goods{1001, 5}, Goods{1004, 2}));
+    const std::string data =
+        R"("Data":[{"Sure":"1:1|"},{"Sure":"2:1|","Random":[{"Data":"3:1|"},{"Data":"4:1|"}]},7]})";
     EXPECT_THAT(goodsOf(*GiftAnswer::goods(R"({"Role":10000,)" + data, 0, 0.5)), ElementsAre(Goods{1, 1}));
-    EXPECT_THAT(goodsOf(*GiftAnswer::goods(R"({"Role":1,)" + data, 0, 0.5)), ElementsAre(Goods{2, 1}, Goods{4, 1}));
-    for (const std::string& answer : std::vector<std::string>{R"({"Role":2,)" + data, R"({"Role":3,)" + data, "{" + data, R"({"Role":0})", "[]", "{"}) {
+    EXPECT_THAT(goodsOf(*GiftAnswer::goods(R"({"Role":1,)" + data, 0, 0.5)),
+                ElementsAre(Goods{2, 1}, Goods{4, 1}));
+    for (const std::string& answer : std::vector<std::string>{R"({"Role":2,)" + data, R"({"Role":3,)" + data,
+                                                              "{" + data, R"({"Role":0})", "[]", "{"}) {
         EXPECT_FALSE(GiftAnswer::goods(answer, 0, 0)) << answer;
     }
 }

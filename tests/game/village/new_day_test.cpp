@@ -15,8 +15,11 @@ TEST(NewDay, CountsSignInsFromLevelTenAndStartsEachMonthAfresh) {
         bool claimed;
         bool reset;
     };
-    for (const Case& each : {Case{10, "1.15", 4, true, false}, {10, "1.14", 5, true, true}, {10, "11.15", 1, false, true},
-                             {10, "", 1, false, true}, {9, "0.3", 4, true, true}}) {
+    for (const Case& each : {Case{10, "1.15", 4, true, false},
+                             {10, "1.14", 5, true, true},
+                             {10, "11.15", 1, false, true},
+                             {10, "", 1, false, true},
+                             {9, "0.3", 4, true, true}}) {
         SCOPED_TRACE(each.last);
         HeroData profile;
         profile.setLevel(each.level);
