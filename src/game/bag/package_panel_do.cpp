@@ -36,7 +36,7 @@ constexpr double kStatRowHeight = 49;
 constexpr PagedCells kPickerCells{.columns = 4};
 
 /// The middle of the soles in each hero's skeleton.
-constexpr std::array<Point, kRoleCount> kSoles{{{8.5, 100}, {37.5, 100}, {37.5, 100}}};
+constexpr std::array<Point, kRoleCount> kSoles{{{9, 100}, {38, 100}, {38, 100}}};
 
 struct SlotFrame {
     WornSlot slot;

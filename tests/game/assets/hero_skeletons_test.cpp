@@ -57,7 +57,7 @@ TEST_P(HeroSkeleton, KeepsItsSuitItsBodyBoxAndItsDrawingOrderInEveryMovement) {
     suits.dress(*armature, {.weapon = 10, .hat = 13, .coat = 7, .shoes = 2});
     const auto shown = [&](const std::string& bone) { return armature->getBone(bone)->display(); };
     const std::vector kept{shown("sword"), shown("帽子"), shown("上衣"), shown("左脚"), shown("mcState")};
-    const Rect body(GetParam() == 0 ? -29 : 0, 0, 75, 100);
+    const Rect body(GetParam() == 0 ? -29 : 0, 0, 76, 100);
 
     for (const std::string& movement : expected.movements) {
         armature->animation.play(movement);

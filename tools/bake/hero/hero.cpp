@@ -88,11 +88,14 @@ Hero::Hero(const Declaration& declaration)
                 throw BakeError(bone.name + " wears a suit: it needs looks, and must keep one picture");
             }
         }
-        stepped_.insert(stepped_.end(), bone.swaps.begin(), bone.swaps.end());
+        jumps_.always.insert(bone.swaps.begin(), bone.swaps.end());
+        if (bone.scope.has("place") && !bone.swaps.empty()) {
+            jumps_.tied[bone.scope.text("place")] = bone.swaps.front();
+        }
     }
 
     const Timeline standing(scope.enter(scope.part(scope.text("stance"))).value());
-    stance = solve(standing.at({}, stepped_));
+    stance = solve(standing.at({}, jumps_));
     for (const Scope& move : moveScopes) {
         moves.push_back(move.located([&] { return readMove(move, standing); }));
     }
@@ -113,7 +116,7 @@ Hero::Move Hero::readMove(const Scope& move, Timeline timeline) const {
         }
     });
     for (int frame = 0; frame < read.length + !read.repeats; ++frame) {
-        read.frames.push_back(solve(timeline.at({1.0 * frame, 1.0 * read.length}, stepped_)));
+        read.frames.push_back(solve(timeline.at({1.0 * frame, 1.0 * read.length}, jumps_)));
     }
     return read;
 }
@@ -142,7 +145,7 @@ std::string Hero::pictureName(std::size_t bone, const State& state) const {
                        fmt::join(state.swaps, "-"));
 }
 
-Piece Hero::draw(std::size_t index, const State& state, std::size_t look, const Cache& cache) const {
+Piece Hero::draw(std::size_t index, const State& state, std::size_t look, const Cache* cache) const {
     const Bone& bone = bones[index];
     Scope dressed = bone.suitPart.empty() ? bone.scope : looks.at(look).enter(bone.scope.node).value();
     dressed.variables.set("look", look + 1.0);
@@ -152,7 +155,7 @@ Piece Hero::draw(std::size_t index, const State& state, std::size_t look, const 
     const int room = static_cast<int>(bone.scope.number("room", 160));
     Drawing drawing(dressed, pictureName(index, state), 2 * room, 2 * room, 1);
     drawing.originX = drawing.originY = room;
-    Sprite sprite = std::move(drawing.bake(cache).front());
+    Sprite sprite = cache ? std::move(drawing.bake(*cache).front()) : Sprite::trimmed(drawing.sheetRow({}).cells.front());
     if (sprite.painted().empty()) {
         return {std::move(sprite)};
     }
@@ -163,7 +166,7 @@ Piece Hero::draw(std::size_t index, const State& state, std::size_t look, const 
 void Hero::checkRules(const Cache& cache) const {
     const std::size_t sword = indexOf(bones, "sword");
     for (std::size_t look = 0; look < bones[sword].looks; ++look) {
-        const Piece weapon = draw(sword, stance[sword], look, cache);
+        const Piece weapon = draw(sword, stance[sword], look, &cache);
         for (const Move& move : moves) {
             Declaration{move.scope}.forEachInside([&](const Declaration& rule) {
                 if (rule.scope.tag() == "rule") {

@@ -49,7 +49,8 @@ public:
 
     /// The name that a bone's picture has in a state.
     std::string pictureName(std::size_t bone, const State& state) const;
-    Piece draw(std::size_t bone, const State& state, std::size_t look, const Cache& cache) const;
+    /// With no cache, for a contact sheet, it is drawn afresh.
+    Piece draw(std::size_t bone, const State& state, std::size_t look, const Cache* cache) const;
     /// Throws for the first `rule` of a move that is broken with any of the weapons.
     void checkRules(const Cache& cache) const;
 
@@ -58,7 +59,7 @@ private:
     Move readMove(const Scope& move, Timeline timeline) const;
     void checkRule(const Move& move, const Scope& rule, std::size_t bone, const Piece& weapon) const;
 
-    std::vector<std::string> stepped_{"facing", "edge", "elbow"};
+    Jumps jumps_{.always = {"facing", "edge", "elbow"}};
 };
 
 } // namespace iron::bake

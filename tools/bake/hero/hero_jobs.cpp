@@ -5,8 +5,6 @@
 #include <cairo.h>
 #include <fmt/format.h>
 
-#include <filesystem>
-
 namespace iron::bake {
 namespace {
 
@@ -54,7 +52,7 @@ private:
     Piece& piece(std::size_t bone, const Hero::State& state, std::size_t look) {
         const auto [found, isNew] = pieces_.try_emplace({hero_.pictureName(bone, state), look});
         if (isNew) {
-            found->second = hero_.draw(bone, state, look, cache_);
+            found->second = hero_.draw(bone, state, look, nullptr);
         }
         return found->second;
     }
@@ -75,7 +73,6 @@ private:
 
     const Hero& hero_;
     double zoom_;
-    Cache cache_{std::filesystem::temp_directory_path() / "iron-oath-sheets"};
     std::map<std::pair<std::string, std::size_t>, Piece> pieces_;
 };
 

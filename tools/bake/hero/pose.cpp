@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
 
 namespace iron::bake {
 namespace {
@@ -57,7 +56,7 @@ void Timeline::addKey(const Scope& key) {
     keys_.push_back(std::move(next));
 }
 
-Channels Timeline::at(const Time& time, const std::vector<std::string>& stepped) const {
+Channels Timeline::at(const Time& time, const Jumps& jumps) const {
     const auto after = std::ranges::upper_bound(keys_, time.frame, {}, &Key::frame);
     const Key& from = *std::prev(after);
     const Key& to = after == keys_.end() ? from : *after;
@@ -71,7 +70,10 @@ Channels Timeline::at(const Time& time, const std::vector<std::string>& stepped)
     Channels channels;
     for (const auto& [channel, setting] : from.settings) {
         std::string value = valueOf(from, channel);
-        if (&from != &to && std::ranges::count(stepped, channel) == 0) {
+        const auto tie = jumps.tied.find(channel);
+        const bool jumpsHere = jumps.always.contains(channel) ||
+                               (tie != jumps.tied.end() && valueOf(from, tie->second) != valueOf(to, tie->second));
+        if (&from != &to && !jumpsHere) {
             const std::string keys = fmt::format("{}: {}; {} {}: {}", from.frame, value, to.frame, to.easing,
                                                  valueOf(to, channel));
             value = valueAt(channel, keys, time);

@@ -3,6 +3,7 @@
 #include "bake/svg/scope.h"
 
 #include <map>
+#include <set>
 
 namespace iron::bake {
 
@@ -20,6 +21,13 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+/// The channels that do not move smoothly from key to key.
+struct Jumps {
+    std::set<std::string> always;
+    /// A place jumps when the channel that it is tied to changes: a new trail starts where it is put.
+    std::map<std::string, std::string> tied;
+};
+
 /// The keys of a `move`. Each key carries on whatever it does not set from the key before it.
 class Timeline {
 public:
@@ -27,8 +35,7 @@ public:
     explicit Timeline(const Scope& stance);
 
     void addKey(const Scope& key);
-    /// Numbers move between keys; the `stepped` channels change at their key.
-    Channels at(const Time& time, const std::vector<std::string>& stepped) const;
+    Channels at(const Time& time, const Jumps& jumps) const;
 
 private:
     struct Setting {

@@ -62,7 +62,7 @@ std::vector<NamedPiece> drawPictures(const Hero& hero, const Cache& cache) {
     std::vector<NamedPiece> pieces(used.size());
     parallelFor(pieces.size(), [&](std::size_t i) {
         const auto& [name, use] = *std::next(used.begin(), i);
-        pieces[i] = {name, hero.draw(use.first, *use.second, 0, cache)};
+        pieces[i] = {name, hero.draw(use.first, *use.second, 0, &cache)};
     });
     const Bitmap clearBox(toPixels(hero.box[2], hero.density), toPixels(hero.box[3], hero.density));
     pieces.push_back({std::string(kBodyBone), {{clearBox}}});
@@ -184,7 +184,7 @@ Outputs suitFiles(const Hero& hero, const std::string& stem, const Cache& cache)
     parallelFor(pieces.size(), [&](std::size_t i) {
         const auto [bone, look] = wanted[i];
         pieces[i] = {fmt::format("{}_{}{:04}", hero.name, hero.bones[bone].suitPart, look + 1),
-                     hero.draw(bone, hero.stance[bone], look, cache)};
+                     hero.draw(bone, hero.stance[bone], look, &cache)};
     });
     const Sheet sheet = packSheet(pieces, "pivot");
     return {{pngPath(stem, hero.density), sheet.png},
