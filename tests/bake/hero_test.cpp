@@ -59,10 +59,13 @@ TEST_F(HeroArt, ARuleMustHoldWithEveryWeapon) {
 }
 
 TEST_F(HeroArt, KeysCarryOnAndTheSecondHandStaysOnTheShaft) {
-    writeHero(R"(<key f="0" hand="40 -46" aim="90" both="1"/><key f="2" hand="60 -46"/><key f="4" facing="-1" gap="4"/>)");
-    EXPECT_THAT(path(0), ElementsAre(Spot(40, -111), Spot(50, -111), Spot(60, -111), Spot(60, -111), Spot(-60, -111)));
+    writeHero(
+        R"(<key f="0" hand="40 -46" aim="90" both="1"/><key f="2" hand="60 -46"/><key f="4" facing="-1" gap="4"/>)");
+    EXPECT_THAT(path(0),
+                ElementsAre(Spot(40, -111), Spot(50, -111), Spot(60, -111), Spot(60, -111), Spot(-60, -111)));
     // His arm is 55 long from x = -27, so the hand slides back along the shaft to 28.
-    EXPECT_THAT(path(1), ElementsAre(Spot(0, -111), Spot(10, -111), Spot(20, -111), Spot(28, -111), Spot(-28, -111)));
+    EXPECT_THAT(path(1),
+                ElementsAre(Spot(0, -111), Spot(10, -111), Spot(20, -111), Spot(28, -111), Spot(-28, -111)));
 }
 
 TEST_F(HeroArt, AMisspeltChannelIsAnError) {

@@ -155,7 +155,8 @@ Piece Hero::draw(std::size_t index, const State& state, std::size_t look, const 
     const int room = static_cast<int>(bone.scope.number("room", 160));
     Drawing drawing(dressed, pictureName(index, state), 2 * room, 2 * room, 1);
     drawing.originX = drawing.originY = room;
-    Sprite sprite = cache ? std::move(drawing.bake(*cache).front()) : Sprite::trimmed(drawing.sheetRow({}).cells.front());
+    Sprite sprite =
+        cache ? std::move(drawing.bake(*cache).front()) : Sprite::trimmed(drawing.sheetRow({}).cells.front());
     if (sprite.painted().empty()) {
         return {std::move(sprite)};
     }

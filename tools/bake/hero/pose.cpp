@@ -71,8 +71,9 @@ Channels Timeline::at(const Time& time, const Jumps& jumps) const {
     for (const auto& [channel, setting] : from.settings) {
         std::string value = valueOf(from, channel);
         const auto tie = jumps.tied.find(channel);
-        const bool jumpsHere = jumps.always.contains(channel) ||
-                               (tie != jumps.tied.end() && valueOf(from, tie->second) != valueOf(to, tie->second));
+        const bool jumpsHere =
+            jumps.always.contains(channel) ||
+            (tie != jumps.tied.end() && valueOf(from, tie->second) != valueOf(to, tie->second));
         if (&from != &to && !jumpsHere) {
             const std::string keys = fmt::format("{}: {}; {} {}: {}", from.frame, value, to.frame, to.easing,
                                                  valueOf(to, channel));
