@@ -94,6 +94,12 @@ void AccountService::cancel() {
     status.emit({.code = AccountStatus::kCancelled});
 }
 
+void AccountService::noteStatus(int httpStatus) {
+    if (httpStatus == kUnauthorized) {
+        tokenRefused.emit();
+    }
+}
+
 void AccountService::endLogin() {
     state().exchange.cancelCallbacks();
     forgetLogin();

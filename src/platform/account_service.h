@@ -26,6 +26,8 @@ public:
     /// The login window should show, or go on showing, with this reason if there is one. It answers with
     /// `submit` or `cancel`, and closes at the next `status`.
     static inline Signal<const std::string&> passwordNeeded;
+    /// The server no longer takes the token of a completed login.
+    static inline Signal<> tokenRefused;
 
     /// Logins are remembered apart for each `serverKey`.
     static void init(std::string baseUrl, const std::string& serverKey);
@@ -34,6 +36,8 @@ public:
     /// An unused name registers.
     static void submit(const std::string& name, const std::string& password);
     static void cancel();
+    /// Told the HTTP status of every answer of the game server.
+    static void noteStatus(int httpStatus);
     /// Revokes and forgets the token, once the requests under way have been answered.
     static void endLogin();
     /// Only makes the next start ask for the password.

@@ -4,6 +4,7 @@
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
 #include "game/hero/base_hero_entity.h"
+#include "game/net/server_timer_util.h"
 #include "platform/device_store.h"
 #include "platform/runtime.h"
 #include "support/test_game.h"
@@ -106,6 +107,67 @@ TEST_F(StartScreen, ARefusedTokenAsksForThePasswordWhichMustBeRight) {
     game.type("n");
     game.press("登录");
     game.waitFor("关羽 Lv1");
+}
+
+TEST_F(StartScreen, ATokenRefusedDuringPlayAsksForThePasswordAndSavesAgain) {
+    inEarlierRun([&] {
+        TestGame game(options);
+        logIn(game);
+        enterVillage(game);
+        Http::setBearerToken("revoked");
+        Consts::hero->data.setLevel(7);
+        GameSaveAndLoad::getInstance().gameSave();
+        game.waitFor("loginpassword");
+        game.type("peach-garden");
+        game.press("登录");
+        game.step(4);
+        EXPECT_FALSE(game.find("loginpassword"));
+    });
+    TestGame game(options);
+    game.waitFor("startgame");
+    game.press("开始游戏");
+    game.waitFor("刘备 Lv7");
+}
+
+TEST_F(StartScreen, BothSwitchesReadTheClockAndTheAccountSwitchRevokesTheToken) {
+    Consts::firstOpenGame = true;
+    TestGame game(options);
+    logIn(game);
+    const std::string token = DeviceStore::read("login local").value();
+    for (const char* choice : {"切换角色", "切换账号"}) {
+        enterVillage(game);
+        const int today = Consts::sertimer().Day;
+        ChangeWorld::change(ChangeWorld::SETPANEL_WORLD);
+        game.waitFor(choice);
+        game.advanceClock(86'400);
+        game.holdAnswers("gettime");
+        game.press(choice);
+        game.waitForWorld(ChangeWorld::MUNE_WORLD);
+        game.step(5);
+        EXPECT_EQ(Consts::sertimer().Day, today);
+        game.releaseAnswers();
+        game.step(5);
+        EXPECT_EQ(Consts::sertimer().Day, today + 1);
+    }
+    EXPECT_FALSE(DeviceStore::read("login local"));
+    DeviceStore::write("login local", token);
+    game.press("开始游戏");
+    game.step(2);
+    EXPECT_TRUE(game.sees("登录已失效"));
+}
+
+TEST_F(StartScreen, TheZoneListScrollsUnderADragAndPicksAtATap) {
+    configure(R"({"zoneCount": 15})");
+    TestGame game(options);
+    game.waitFor("zonebox");
+    game.press("zonebox");
+    const Point cell = game.centreOf(*game.find("zone7"));
+    game.drag(cell, cell + Point{0, -200});
+    game.step(60);
+    EXPECT_EQ(Consts::serverId, "0");
+    game.press("zone13");
+    EXPECT_EQ(Consts::serverId, "13");
+    EXPECT_FALSE(game.sees("所有的服务器"));
 }
 
 TEST_F(StartScreen, ALateSaveIsIgnoredOnceAnotherZoneIsChosen) {

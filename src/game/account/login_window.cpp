@@ -1,6 +1,9 @@
 #include "game/account/login_window.h"
 
+#include "game/account/game_save_and_load.h"
 #include "game/assets/kit.h"
+#include "game/core/consts.h"
+#include "game/core/game_engine.h"
 #include "platform/account_service.h"
 
 namespace iron {
@@ -14,15 +17,41 @@ std::string trimmed(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+void logInAgain() {
+    constexpr const char* kName = "relogin";
+    if (!Consts::hero || GameEngine::_instance->getChildByName(kName)) {
+        return;
+    }
+    LoginWindow& window = *GameEngine::_instance->add<LoginWindow>(Consts::uname);
+    window.name = kName;
+    window.ask("登录已失效，请重新登录以保存进度");
+    AccountService::passwordNeeded.connect(window,
+                                           [&window](const std::string& reason) { window.ask(reason); });
+    AccountService::status.connect(window, [&window](const AccountStatus& status) {
+        window.removeFromParent(true);
+        if (status.code == AccountStatus::kCompleted) {
+            // A server restored from a backup may know the name under another id.
+            Consts::uid = status.uid;
+            GameSaveAndLoad::getInstance().gameSave();
+        }
+    });
+}
+
 } // namespace
 
-LoginWindow::LoginWindow() {
+void LoginWindow::reopenOnRefusedToken() {
+    AccountService::tokenRefused.connect(*GameEngine::_instance, logInAgain);
+}
+
+LoginWindow::LoginWindow(const std::string& account) {
     const auto window = ui::window(*this, {.title = "账号登录", .size = kWindow}, AccountService::cancel);
 
     name_ = addField(*window, "账号", 72);
     name_->name = "loginname";
     name_->prompt = "请输入账号";
     name_->maxChars = 16;
+    name_->setText(account);
+    name_->touchable = account.empty();
     name_->submitted.connect(*this, [this] { password_->focus(); });
     name_->tabbed.connect(*this, [this] { password_->focus(); });
 
@@ -31,7 +60,7 @@ LoginWindow::LoginWindow() {
     password_->prompt = "至少6位";
     password_->masked = true;
     password_->submitted.connect(*this, [this] { submit(); });
-    password_->tabbed.connect(*this, [this] { name_->focus(); });
+    password_->tabbed.connect(*this, [this] { (name_->touchable ? name_ : password_)->focus(); });
 
     ui::label(*window, {.text = "输入未使用过的账号即自动注册，请牢记密码",
                         .at = {kMiddle, 226},

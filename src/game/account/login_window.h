@@ -7,7 +7,12 @@ namespace iron {
 /// Asks for the name and password that `AccountService` needs. It belongs at the screen's corner.
 class LoginWindow final : public Container {
 public:
-    LoginWindow();
+    /// With an account given, the name cannot be changed.
+    explicit LoginWindow(const std::string& account = {});
+
+    /// From now on, a token refused during play opens the window over the game, whose saves would otherwise
+    /// be lost unnoticed. The character is saved once the password is given.
+    static void reopenOnRefusedToken();
 
     /// Gives the player the keys, with the reason why the last try failed, if any.
     void ask(const std::string& reason);

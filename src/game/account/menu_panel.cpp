@@ -204,6 +204,7 @@ void menuPanel::loginSuccessHandler(const AccountStatus& status) {
         Consts::uid = status.uid;
         Consts::uname = status.userName;
         saves().saveOb = {};
+        LoginWindow::reopenOnRefusedToken();
         TipUtil::getWaitTip();
         UserDataService::ToQueryUserData(Consts::uid, attempt_.guard([this](const auto& answer) {
             if (answer) {

@@ -1,6 +1,7 @@
 #include "game/account/zone_picker.h"
 
 #include "game/assets/kit.h"
+#include "game/core/widgets.h"
 
 #include <fmt/format.h>
 
@@ -41,16 +42,15 @@ ZonePicker::ZonePicker(const std::vector<Zone>& recent, int zoneCount) : zoneCou
 }
 
 void ZonePicker::addCell(Container& parent, const Zone& zone, Point at) {
-    const auto cell = ui::button(parent,
-                                 {.label = zone.label(),
-                                  .at = at,
-                                  .texture = "serverzidi0000",
-                                  .size = 19,
-                                  .name = fmt::format("zone{}", zone.id)},
-                                 [this, id = zone.id] {
-                                     removeFromParent();
-                                     picked.emit(Zone::withId(id));
-                                 });
+    const auto cell = ui::button(parent, {.label = zone.label(),
+                                          .at = at,
+                                          .texture = "serverzidi0000",
+                                          .size = 19,
+                                          .name = fmt::format("zone{}", zone.id)});
+    onRowTap(*cell, [this, id = zone.id] {
+        removeFromParent();
+        picked.emit(Zone::withId(id));
+    });
     if (zone.isNew(zoneCount_)) {
         ui::picture(cell->face(), {.texture = "xinzi0000", .at = {kCell.width - 30, 0}});
     }

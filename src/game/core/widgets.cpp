@@ -22,6 +22,18 @@ Node* RoundButton::hitTest(Point local) {
     return offset.x * offset.x + offset.y * offset.y < radius * radius ? Button::hitTest(local) : nullptr;
 }
 
+void onRowTap(Node& row, std::function<void()> onTap) {
+    constexpr double kDragPixels = 30;
+    row.touched.connect(row, [onTap = std::move(onTap), startY = 0.0](const TouchEvent& event) mutable {
+        const Touch& touch = event.touch;
+        if (touch.phase == TouchPhase::Began) {
+            startY = touch.global.y;
+        } else if (touch.phase == TouchPhase::Ended && std::abs(touch.global.y - startY) <= kDragPixels) {
+            onTap();
+        }
+    });
+}
+
 bool GameUtility::getRandomNumber(double percent) {
     return Random::next() < percent / 100;
 }

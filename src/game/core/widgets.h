@@ -24,6 +24,10 @@ public:
     Node* hitTest(Point local) override;
 };
 
+/// Calls `onTap` when a touch on a row of a list ends, unless it has travelled far enough up or down to be a
+/// drag.
+void onRowTap(Node& row, std::function<void()> onTap);
+
 class GameUtility {
 public:
     /// True with a chance of so many per cent.

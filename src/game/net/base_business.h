@@ -6,41 +6,31 @@
 
 namespace iron {
 
-/// One request to the game server: sent once, scrambled both ways, never retried. Only the facades make
-/// these.
-class BaseBusiness {
-public:
-    static BaseBusiness post(std::string path, wire::Json body) {
-        return {"POST", std::move(path), std::move(body)};
+/// Sends one request to the game server, scrambled both ways, and never again. Replies with the decoded text;
+/// an empty or undecodable answer counts as none.
+void doCommunicate(const std::string& method, const std::string& path, const wire::Json& body,
+                   Reply<std::string> reply);
+
+/// One path of the game server, with the way to read its answers. Only the facades use these.
+template <class Answer>
+struct BaseBusiness {
+    const char* path;
+    std::optional<Answer> (*doWork)(const std::string& text);
+    const char* method = "POST";
+
+    /// Announces the answer on `event`, which must outlive the request, and then replies.
+    void Communicate(const wire::Json& body, const Signal<const Answer&>& event, Reply<Answer> reply) const {
+        doCommunicate(method, path, body,
+                      [read = doWork, &event, reply = std::move(reply)](const auto& text) {
+                          const std::optional<Answer> answer = text ? read(*text) : std::nullopt;
+                          if (answer) {
+                              event.emit(*answer);
+                          }
+                          if (reply) {
+                              reply(answer);
+                          }
+                      });
     }
-    static BaseBusiness get(std::string path) { return {"GET", std::move(path), wire::Json::object()}; }
-
-    /// Replies with the decoded text; an empty or undecodable answer counts as none.
-    void Communicate(Reply<std::string> reply) const;
-
-    /// Replies with what `doWork` makes of the text, after announcing it on `event`, which must outlive the
-    /// request.
-    template <class Answer>
-    void Communicate(std::optional<Answer> (*doWork)(const std::string&), const Signal<const Answer&>& event,
-                     Reply<Answer> reply) const {
-        Communicate([doWork, &event, reply = std::move(reply)](const std::optional<std::string>& text) {
-            const std::optional<Answer> answer = text ? doWork(*text) : std::nullopt;
-            if (answer) {
-                event.emit(*answer);
-            }
-            if (reply) {
-                reply(answer);
-            }
-        });
-    }
-
-private:
-    BaseBusiness(std::string method, std::string path, wire::Json body)
-        : method_(std::move(method)), path_(std::move(path)), body_(std::move(body)) {}
-
-    std::string method_;
-    std::string path_;
-    wire::Json body_;
 };
 
 /// Reads an answer that is one JSON object. Anything else is no answer, rather than one full of zeros.

@@ -19,7 +19,7 @@ void EventsService::DoEvents(int type, int eventId, const std::string& code, con
     if (type == EVENTS_TYPE_EXCHANGE) {
         body["Data"] = wire::writeJson({{"Action", action}, {"Code", code}, {"Mid", member}});
     }
-    BaseBusiness::post("events", body).Communicate([=](const std::optional<std::string>& text) {
+    doCommunicate("POST", "events", body, [=](const std::optional<std::string>& text) {
         auto event = text ? objectOf<readEvent>(*text) : std::nullopt;
         if (event) {
             event->Id = eventId;

@@ -27,6 +27,12 @@ RankSubmitResult readResult(const Json& json) {
             .lastScore = looseInt(json, "Lastscore")};
 }
 
+constexpr BaseBusiness<RankSubmitResults> CommitPlayerInfo{"rank/commitplayerinfo", rowsOf<readResult>};
+constexpr BaseBusiness<RankEntries> QueryPlayersInfoByPage{"rank/queryplayersinfobypage", rowsOf<readEntry>};
+constexpr BaseBusiness<RankEntries> QueryPlayerInfo{"rank/queryplayerinfo", rowsOf<readEntry>};
+constexpr BaseBusiness<RankEntries> QueryPlayersInfoByRange{"rank/queryplayersinfobyrange",
+                                                            rowsOf<readEntry>};
+
 } // namespace
 
 void RankListAneProxy::submitScoreToRankLists(int recordIndex, const std::vector<RankSubmitItem>& items,
@@ -40,25 +46,22 @@ void RankListAneProxy::submitScoreToRankLists(int recordIndex, const std::vector
                         {"Data", item.extra},
                         {"Record_Index", recordIndex}});
     }
-    BaseBusiness::post("rank/commitplayerinfo", body)
-        .Communicate(rowsOf<readResult>, UNLOAD_SUCCESS, std::move(reply));
+    CommitPlayerInfo.Communicate(body, UNLOAD_SUCCESS, std::move(reply));
 }
 
 void RankListAneProxy::getRankListsData(int board, int pageSize, int page, Reply<RankEntries> reply) {
-    BaseBusiness::post("rank/queryplayersinfobypage", {{"Idx", board}, {"Pgn", page}, {"Pgs", pageSize}})
-        .Communicate(rowsOf<readEntry>, SUCCESS, std::move(reply));
+    QueryPlayersInfoByPage.Communicate({{"Idx", board}, {"Pgn", page}, {"Pgs", pageSize}}, SUCCESS,
+                                       std::move(reply));
 }
 
 void RankListAneProxy::getOneRankInfo(int board, const std::string& userName, Reply<RankEntries> reply) {
-    BaseBusiness::post("rank/queryplayerinfo", {{"Idx", board}, {"Name", userName}})
-        .Communicate(rowsOf<readEntry>, LOAD_COMPLETE, std::move(reply));
+    QueryPlayerInfo.Communicate({{"Idx", board}, {"Name", userName}}, LOAD_COMPLETE, std::move(reply));
 }
 
 void RankListAneProxy::getRankListByOwn(int board, int recordIndex, int count, Reply<RankEntries> reply) {
-    BaseBusiness::post(
-        "rank/queryplayersinfobyrange",
-        {{"Idx", board}, {"Name", Consts::uname}, {"Record_Index", recordIndex}, {"Num", count}})
-        .Communicate(rowsOf<readEntry>, SUCCESS_FOR_BYOWN, std::move(reply));
+    QueryPlayersInfoByRange.Communicate(
+        {{"Idx", board}, {"Name", Consts::uname}, {"Record_Index", recordIndex}, {"Num", count}},
+        SUCCESS_FOR_BYOWN, std::move(reply));
 }
 
 int zoneBoardId(int board) {

@@ -59,24 +59,38 @@ Json walletChange(const std::string& uid, int amount) {
     return body;
 }
 
+constexpr BaseBusiness<VersionAnswer> VisionCheck{"version/android", objectOf<readVersion>};
+constexpr BaseBusiness<std::string> Notices{"announcement", asText, "GET"};
+constexpr BaseBusiness<std::string> GetTime{"gettime", asText, "GET"};
+constexpr BaseBusiness<UserDataAnswer> QueryUserData{"queryuserdata", objectOf<readUserData>};
+constexpr BaseBusiness<CommitAnswer> CommitUserDataV2{"commituserdatav2", objectOf<readCommit>};
+constexpr BaseBusiness<TicketAnswer> QueryTicket{"ticket/query", objectOf<readTickets>};
+constexpr BaseBusiness<TicketAnswer> AddTicket{"ticket/add", objectOf<readTickets>};
+constexpr BaseBusiness<TicketAnswer> MinusTicket{"ticket/minus", objectOf<readTickets>};
+constexpr BaseBusiness<PurchaseAnswer> BuyGoods{"shop/buyitem?once", objectOf<readPurchase>};
+constexpr BaseBusiness<PvpEntries> AddPVPInfo{"rank/addpvpinfo", readLadder};
+constexpr BaseBusiness<PvpEntries> QueryPVPInfo{"rank/querypvpinfo", readLadder};
+constexpr BaseBusiness<PvpEntries> CommitPVPInfo{"rank/commitpvpinfo", readLadder};
+constexpr BaseBusiness<PvpEntries> QueryPVPInfoByLimit{"rank/querypvpinfobylimit", readLadder};
+
 } // namespace
 
 void UserDataService::VisionUp(const std::string& version, Reply<VersionAnswer> reply) {
-    BaseBusiness::post("version/android", {{"Platform", platform_}, {"Version", version}})
-        .Communicate(objectOf<readVersion>, getInstance().QUERY_VISIONUP, std::move(reply));
+    VisionCheck.Communicate({{"Platform", platform_}, {"Version", version}}, getInstance().QUERY_VISIONUP,
+                            std::move(reply));
 }
 
 void UserDataService::GetNotice(Reply<std::string> reply) {
-    BaseBusiness::get("announcement").Communicate(asText, getInstance().NOTICE_SYSTEM, std::move(reply));
+    Notices.Communicate(Json::object(), getInstance().NOTICE_SYSTEM, std::move(reply));
 }
 
 void UserDataService::ToGetTime(Reply<std::string> reply) {
-    BaseBusiness::get("gettime").Communicate(asText, getInstance().GET_TIME_SUCCESS, std::move(reply));
+    GetTime.Communicate(Json::object(), getInstance().GET_TIME_SUCCESS, std::move(reply));
 }
 
 void UserDataService::ToQueryUserData(const std::string& uid, Reply<UserDataAnswer> reply) {
-    BaseBusiness::post("queryuserdata", {{"Platform", platform_}, {"Id", uid}})
-        .Communicate(objectOf<readUserData>, getInstance().QUERY_USERDATA_SUCCESS, std::move(reply));
+    QueryUserData.Communicate({{"Platform", platform_}, {"Id", uid}}, getInstance().QUERY_USERDATA_SUCCESS,
+                              std::move(reply));
 }
 
 void UserDataService::ToCommitUserData(const std::string& uid, const std::string& uname,
@@ -87,66 +101,61 @@ void UserDataService::ToCommitUserData(const std::string& uid, const std::string
 void UserDataService::ToCommitUserDataIn(const std::string& platform, const std::string& uid,
                                          const std::string& uname, const std::string& saveText,
                                          Reply<CommitAnswer> reply) {
-    BaseBusiness::post("commituserdatav2",
-                       {{"Platform", platform}, {"Id", uid}, {"Data", saveText}, {"Name", uname}})
-        .Communicate(objectOf<readCommit>, getInstance().COMMIT_USERDATA_SUCCESS, std::move(reply));
+    CommitUserDataV2.Communicate({{"Platform", platform}, {"Id", uid}, {"Data", saveText}, {"Name", uname}},
+                                 getInstance().COMMIT_USERDATA_SUCCESS, std::move(reply));
 }
 
 void UserDataService::ToQueryTicket(const std::string& uid, Reply<TicketAnswer> reply) {
-    BaseBusiness::post("ticket/query", walletOf(uid))
-        .Communicate(objectOf<readTickets>, getInstance().QUERY_TICKET_SUCCESS, std::move(reply));
+    QueryTicket.Communicate(walletOf(uid), getInstance().QUERY_TICKET_SUCCESS, std::move(reply));
 }
 
 void UserDataService::ToAddTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply) {
-    BaseBusiness::post("ticket/add", walletChange(uid, amount))
-        .Communicate(objectOf<readTickets>, getInstance().ADD_TICKET_SUCCESS, std::move(reply));
+    AddTicket.Communicate(walletChange(uid, amount), getInstance().ADD_TICKET_SUCCESS, std::move(reply));
 }
 
 void UserDataService::ToMinusTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply) {
-    BaseBusiness::post("ticket/minus", walletChange(uid, amount))
-        .Communicate(objectOf<readTickets>, getInstance().MINUS_TICKET_SUCCESS, std::move(reply));
+    MinusTicket.Communicate(walletChange(uid, amount), getInstance().MINUS_TICKET_SUCCESS, std::move(reply));
 }
 
 void UserDataService::BuySomthing(const std::string& uid, const std::string& goodsId, int count,
                                   const std::string& mark, int spread, Reply<PurchaseAnswer> reply) {
-    BaseBusiness::post("shop/buyitem?once", {{"Uid", fmt::format("{}_{}", wire::kPlatformCode, uid)},
-                                             {"Id", goodsId},
-                                             {"Num", count},
-                                             {"Sendmark", mark},
-                                             {"Platform", platform_},
-                                             {"Spread", spread}})
-        .Communicate(objectOf<readPurchase>, getInstance().SHOP_GOODSBUY, std::move(reply));
+    BuyGoods.Communicate({{"Uid", fmt::format("{}_{}", wire::kPlatformCode, uid)},
+                          {"Id", goodsId},
+                          {"Num", count},
+                          {"Sendmark", mark},
+                          {"Platform", platform_},
+                          {"Spread", spread}},
+                         getInstance().SHOP_GOODSBUY, std::move(reply));
 }
 
 void UserDataService::ToAddPVPInfo(int board, const std::string& uid, const std::string& uname,
                                    const std::string& rankRecord, int recordIndex, Reply<PvpEntries> reply) {
-    BaseBusiness::post(
-        "rank/addpvpinfo",
-        {{"Idx", board}, {"Id", uid}, {"Name", uname}, {"Data", rankRecord}, {"RecordIndex", recordIndex}})
-        .Communicate(readLadder, getInstance().ADD_PVPINFO_SUCCESS, std::move(reply));
+    AddPVPInfo.Communicate(
+        {{"Idx", board}, {"Id", uid}, {"Name", uname}, {"Data", rankRecord}, {"RecordIndex", recordIndex}},
+        getInstance().ADD_PVPINFO_SUCCESS, std::move(reply));
 }
 
 void UserDataService::ToQueryPVPInfo(int board, const std::string& uid, int recordIndex,
                                      Reply<PvpEntries> reply) {
-    BaseBusiness::post("rank/querypvpinfo", {{"Idx", board}, {"Id", uid}, {"RecordIndex", recordIndex}})
-        .Communicate(readLadder, getInstance().QUERY_PVPINFO_SUCCESS, std::move(reply));
+    QueryPVPInfo.Communicate({{"Idx", board}, {"Id", uid}, {"RecordIndex", recordIndex}},
+                             getInstance().QUERY_PVPINFO_SUCCESS, std::move(reply));
 }
 
 void UserDataService::ToCommitPVPInfo(int board, const std::string& uid, int recordIndex,
                                       const std::string& rankRecord, const std::string& beatenUid,
                                       int beatenRecordIndex, Reply<PvpEntries> reply) {
-    BaseBusiness::post("rank/commitpvpinfo", {{"Idx", board},
-                                              {"Id", uid},
-                                              {"RecordIndex", recordIndex},
-                                              {"Data", rankRecord},
-                                              {"Defeat", beatenUid},
-                                              {"DefeatRecordIndex", beatenRecordIndex}})
-        .Communicate(readLadder, getInstance().COMMIT_PVPINFO_SUCCESS, std::move(reply));
+    CommitPVPInfo.Communicate({{"Idx", board},
+                               {"Id", uid},
+                               {"RecordIndex", recordIndex},
+                               {"Data", rankRecord},
+                               {"Defeat", beatenUid},
+                               {"DefeatRecordIndex", beatenRecordIndex}},
+                              getInstance().COMMIT_PVPINFO_SUCCESS, std::move(reply));
 }
 
 void UserDataService::ToQueryPVPInfoByLimit(int board, int firstPlace, int count, Reply<PvpEntries> reply) {
-    BaseBusiness::post("rank/querypvpinfobylimit", {{"Idx", board}, {"Start", firstPlace}, {"Count", count}})
-        .Communicate(readLadder, getInstance().QUERY_PVPINFOBYLIMIT_SUCCESS, std::move(reply));
+    QueryPVPInfoByLimit.Communicate({{"Idx", board}, {"Start", firstPlace}, {"Count", count}},
+                                    getInstance().QUERY_PVPINFOBYLIMIT_SUCCESS, std::move(reply));
 }
 
 } // namespace iron

@@ -5,6 +5,7 @@
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
+#include "game/core/widgets.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/hero/rank_record.h"
 #include "game/net/rank_list_ane_proxy.h"
@@ -85,7 +86,7 @@ void RankListEntitydo::addRow(int index) {
     } else {
         addCell(*bar, kPlace, std::to_string(index + 1));
     }
-    bar->tapped.connect(*this, [this, index] {
+    onRowTap(*bar, [this, index] {
         if (index < std::ssize(dataAry_)) {
             const RankEntry& entry = dataAry_[index];
             showSp_->show(entry.userName, entry.score, entry.rank, entry.extra);

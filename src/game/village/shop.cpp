@@ -118,7 +118,9 @@ void ShopEntitydo::addItemCell(const wire::ShopRow& row, Point at) {
     const auto goods = Getspecial::Getgoods(row.id, row.num);
     ui::inset(*page_, {at.x, at.y, kItemCell.width, kItemCell.height}, ui::Tone::Dark);
     const Point centre = ui::slot(*page_, at + Point{11, 10})->bounds().centre();
-    ui::centreAt(*page_->addChild(goods->makeIcon()), centre);
+    const auto icon = page_->addChild(goods->makeIcon());
+    icon->setScale(icon->scaleX * 1.15);
+    ui::centreAt(*icon, centre);
     ui::label(*page_, {.text = caption(*goods),
                        .at = at + Point{94, 11},
                        .box = {170, 28},

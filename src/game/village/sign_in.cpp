@@ -70,13 +70,15 @@ Signdo::Signdo() {
         addGift(*calendar, index++,
                 Getspecial::Getgoods(row.attribute("id").as_int(), row.attribute("num").as_int()));
     }
+    calendar->add<Quad>(kPages * kPageWidth, 3, ui::colour::kFadedInk)->y = kDayY - 45; // The lanterns' rope.
     for (int day = 1; day <= kPages * kDaysPerPage; ++day) {
         addDay(*calendar, day);
     }
     myscroll_ = window->add<Myscroll>(calendar, kView.width, kView.height, kPages, true, false, false);
     myscroll_->moveTo({40, 51});
-    myscroll_->_scroll->scrollTo(std::clamp((profile().signNum - 1) / kDaysPerPage, 0, kPages - 1) *
-                                 kPageWidth);
+    myscroll_->leftbtn->x = 28;
+    myscroll_->rightbtn->x = kView.width + 52;
+    myscroll_->showPage(std::clamp((profile().signNum - 1) / kDaysPerPage, 0, kPages - 1));
 
     linqubtn_ = ui::button(*window,
                            {.label = "领取",
