@@ -41,6 +41,7 @@ void MosterHp::added() {
 }
 
 BossHp::BossHp() : HealthBar("bosshpbar0000", {41, 10, 303, 15.5}, 0xCC0000) {
+    ui::picture(*this, {.texture = "bosshpgloss0000", .at = {41, 10}});
     bossname = ui::label(*this, {.at = {92, -40},
                                  .box = {210, 60},
                                  .size = 30,
@@ -52,7 +53,9 @@ BossHp::BossHp() : HealthBar("bosshpbar0000", {41, 10, 303, 15.5}, 0xCC0000) {
 
 void BossHp::added() {
     const HeadBase& hud = HeadBase::getInstance();
-    moveTo({hud.x + (hud.width() - width()) / 2, hud.y + 30});
+    // On a narrow screen the middle lies over the head panel.
+    constexpr double kClearOfHeadPanel = 362;
+    moveTo({hud.x + std::max((hud.width() - width()) / 2, kClearOfHeadPanel), hud.y + 30});
     setFill(1);
 }
 

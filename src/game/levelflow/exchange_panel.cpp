@@ -1,7 +1,6 @@
 #include "game/levelflow/exchange_panel.h"
 
 #include "game/account/game_save_and_load.h"
-#include "game/assets/framed_boxes.h"
 #include "game/assets/kit.h"
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
@@ -97,10 +96,9 @@ ExchangePanel::ExchangePanel() {
                     .centred = true});
 
     const Point field{middle - kField.width / 2, 124};
-    box.addChild(GetQuadKuang(kField.width, kField.height, 0xFFFFFF, ui::colour::kInk, 4))
-        ->moveTo(field - Point{2, 2});
+    ui::inset(box, {field.x - 10, field.y - 3, kField.width + 20, kField.height + 6}, ui::Tone::Dark);
     input_ =
-        box.add<TextInput>(kField.width, kField.height, TextStyle{.size = 30, .color = ui::colour::kInk});
+        box.add<TextInput>(kField.width, kField.height, TextStyle{.size = 30, .color = ui::colour::kCream});
     input_->name = "giftcode";
     input_->moveTo(field);
     input_->submitted.connect(*this, [this] { GetPrize(); });

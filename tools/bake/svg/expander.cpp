@@ -24,7 +24,7 @@ const Names kUndrawn = {"defs",   "pattern", "linearGradient", "radialGradient",
 /// Elements whose own attributes are instructions to the baker.
 const Names kGroups = {"g", "u", "use", "symbol", "slot", "repeat", "each", "scatter", "swap", "label"};
 const Names kGroupAttributes = {"of",   "href",  "xlink:href", "x",    "y",     "n",    "step", "var",
-                                "area", "scale", "rotate",     "flip", "every", "size", "edge", "anchor"};
+                                "area", "scale", "rotate",     "flip", "every", "size", "edge", "anchor", "weight"};
 const Names kShorthands = {"id",   "at",      "transform", "mirror", "contour", "blur",  "glow", "if",
                            "with", "default", "seed",      "show",   "delay",   "loop",  "span", "paint",
                            "flat", "line",    "light",     "cord",   "stage",   "motion"};
@@ -481,7 +481,11 @@ private:
         if (style.pass == Style::Pass::Paint) {
             std::ranges::for_each(edges, edgeLayer);
         }
-        layer(style.filled ? "" : fmt::format("fill=\"{}\"", paintOf("white", scope)));
+        if (style.filled && !scope.has("fill")) {
+            return layer("");
+        }
+        // The font is thin beside the pictures' heavy lines.
+        edgeLayer({scope.number("weight", size * 0.03), paintOf(scope.text("fill", "white"), scope)});
     }
 
     // Groups
