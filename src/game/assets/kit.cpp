@@ -3,24 +3,16 @@
 #include "game/assets/framed_boxes.h"
 #include "game/core/consts.h"
 
-#include <array>
+#include <algorithm>
 
 namespace iron::ui {
 namespace {
 
-constexpr std::array<Color, 5> kQualityColours{0xF0E4CC, 0x98E08C, 0x8CD0FF, 0xD8ACFF, 0xFFB84C};
+constexpr int kBestQuality = 4;
 constexpr Color kLacquerEdge = 0x4C0E10;
 constexpr double kRoomForTitle = 12; ///< How far below the screen's centre a titled window lies.
 
-int knownQuality(int quality) {
-    return std::clamp(quality, 0, static_cast<int>(kQualityColours.size()) - 1);
-}
-
 } // namespace
-
-Color qualityColour(int quality) {
-    return kQualityColours[static_cast<std::size_t>(knownQuality(quality))];
-}
 
 Ptr<Container> window(Container& parent, const WindowOptions& options, std::function<void()> onClose) {
     const auto [width, height] = options.size;
@@ -103,7 +95,7 @@ Ptr<Image> divider(Container& parent, Point at, double width, Tone ground) {
 
 Ptr<Image> slot(Container& parent, Point at, std::optional<int> quality, double size) {
     const std::string texture =
-        quality ? "slotquality000" + std::to_string(knownQuality(*quality)) : "kuang0000";
+        quality ? "slotquality000" + std::to_string(std::clamp(*quality, 0, kBestQuality)) : "kuang0000";
     return picture(parent, {.texture = texture, .at = at, .size = {size, size}});
 }
 

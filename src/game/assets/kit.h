@@ -25,9 +25,6 @@ constexpr Color kBlue = 0x8CD0FF;
 constexpr Color kGrey = 0xB8A890;
 } // namespace colour
 
-/// For an item's name on dark ground. Qualities count from 0 (铁器) to 4 (神器).
-Color qualityColour(int quality);
-
 struct WindowOptions {
     std::string title; ///< Empty for no plaque.
     Size size = {900, 550};
@@ -54,7 +51,7 @@ Ptr<Container> ribbon(Container& parent, const std::string& text, Point at);
 /// A thin line to the right of `at`; `ground` is what it is drawn on.
 Ptr<Image> divider(Container& parent, Point at, double width, Tone ground = Tone::Light);
 
-/// An item cell `size` across: empty, or coloured by quality.
+/// An item cell `size` across: empty, or coloured by a quality from 0 (铁器) to 4 (神器).
 Ptr<Image> slot(Container& parent, Point at, std::optional<int> quality = {}, double size = 80);
 
 enum class Currency { Gold, Tickets };

@@ -44,7 +44,10 @@ Drawer::Drawer() {
         button->moveTo({doorX, (board->height() - button->height()) / 2});
         doorX += kDoorSpacing;
     }
-    ui::picture(*this, {.texture = "pill0000", .at = {184, board->height() + 1}, .size = {400, 34}, .slices = Slices{16, 0, 16, 0}});
+    ui::picture(*this, {.texture = "pill0000",
+                        .at = {184, board->height() + 1},
+                        .size = {400, 34},
+                        .slices = Slices{16, 0, 16, 0}});
     gold = addCount("元宝:", 200, board->height());
     gold->name = "txt";
     revives = addCount("复活次数:", 410, board->height());
@@ -56,11 +59,8 @@ Drawer::Drawer() {
 
 Ptr<TextField> Drawer::addCount(const std::string& caption, double left, double top) {
     constexpr Color kColour = 0xFF4D00;
-    ui::LabelOptions options{.text = caption,
-                             .at = {left, top},
-                             .box = {0, 36},
-                             .color = kColour,
-                             .align = HAlign::Left};
+    ui::LabelOptions options{
+        .text = caption, .at = {left, top}, .box = {0, 36}, .color = kColour, .align = HAlign::Left};
     options.at.x += ui::label(*this, options)->width();
     options.text.clear();
     options.box.width = left + 200 - options.at.x;

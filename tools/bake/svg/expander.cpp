@@ -23,8 +23,9 @@ const Names kUndrawn = {"defs",   "pattern", "linearGradient", "radialGradient",
                         "marker", "symbol",  "color",          "rule",           "title",  "desc", "motion"};
 /// Elements whose own attributes are instructions to the baker.
 const Names kGroups = {"g", "u", "use", "symbol", "slot", "repeat", "each", "scatter", "swap", "label"};
-const Names kGroupAttributes = {"of",   "href",  "xlink:href", "x",    "y",     "n",    "step", "var",
-                                "area", "scale", "rotate",     "flip", "every", "size", "edge", "anchor", "weight"};
+const Names kGroupAttributes = {"of",    "href", "xlink:href", "x",      "y",      "n",
+                                "step",  "var",  "area",       "scale",  "rotate", "flip",
+                                "every", "size", "edge",       "anchor", "weight"};
 const Names kShorthands = {"id",   "at",      "transform", "mirror", "contour", "blur",  "glow", "if",
                            "with", "default", "seed",      "show",   "delay",   "loop",  "span", "paint",
                            "flat", "line",    "light",     "cord",   "stage",   "motion"};
