@@ -54,7 +54,7 @@ std::string star(const Scope& scope) {
 
 /// The crescent that a moving edge has swept in the last few frames, thinning towards its old end.
 std::string trail(const Scope& scope) {
-    constexpr int kSteps = 14;
+    constexpr int kSteps = 36;
     const double length = scope.number("over", 2);
     std::string outer, inner;
     for (int step = 0; step <= kSteps; ++step) {
