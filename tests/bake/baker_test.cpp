@@ -72,6 +72,18 @@ TEST_F(Baker, ABrokenSourceIsNamedKeepsItsFilesAndStopsNoOther) {
     }
 }
 
+TEST_F(Baker, DistrustsWhatAnInterruptedBakeWrote) {
+    write("hud/a.svg", square("tile"));
+    run();
+    write("hud/a.svg", square("tile", "<r b='0 0 8 8' fill='blue'/>"));
+    const auto interrupt = [](auto&&...) { throw BakeError("interrupted"); };
+    EXPECT_THROW(bake(planBake(root), {root / "out", root / "cache", "", interrupt}), BakeError);
+
+    write("hud/a.svg", square("tile"));
+    run();
+    EXPECT_EQ(picture("hud/tile.png").at(4, 4), kRed);
+}
+
 TEST_F(Baker, GivesTheSameBytesWithADamagedCache) {
     write("hud/a.svg", "<picture name='field' size='64 64'><scatter n='9' area='0 0 64 64'><e c='0 0 "
                        "{rand(2,6)}' paint='red'/></scatter></picture>");

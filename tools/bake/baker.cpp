@@ -34,6 +34,19 @@ Ledger readLedger(const fs::path& out) {
     }
 }
 
+void writeLedger(const Ledger& ledger, const fs::path& out) {
+    writeFile(out / kLedgerFile, nlohmann::json(ledger).dump(1));
+}
+
+/// If the bake is cut short, the next one must not trust the files that this one may have rewritten.
+void markUnsettled(Ledger ledger, const std::vector<const Job*>& due, const fs::path& out) {
+    for (const Job* job : due) {
+        Record& record = ledger[job->name];
+        record = {.files = record.files};
+    }
+    writeLedger(ledger, out);
+}
+
 std::string keyOf(const Job& job) {
     return digest({job.name, job.fingerprint});
 }
@@ -96,6 +109,7 @@ BakeReport bake(const Plan& plan, const BakeOptions& options) {
         }
     }
 
+    markUnsettled(before, due, options.out);
     const Cache cache(options.cache);
     Ledger after = before;
     std::mutex mutex;
@@ -125,7 +139,7 @@ BakeReport bake(const Plan& plan, const BakeOptions& options) {
         std::erase_if(after, [&](const auto& entry) { return !planned.contains(entry.first); });
     }
     report.removed = removeStale(before, after, options.out);
-    writeFile(options.out / kLedgerFile, nlohmann::json(after).dump(1));
+    writeLedger(after, options.out);
     if (report.baked > 0) {
         cache.prune();
     }
