@@ -53,13 +53,8 @@ TEST_F(Saving, SendsOneCommitAtATimeAndThenOnlyTheNewest) {
     // The waiting save belongs to the zone that it was made in.
     const std::string zone = UserDataService::platform();
     UserDataService::SetPlatform(zone + "_1");
-    const Owner waiter;
-    bool done = false;
-    saves().afterSaves(waiter, [&done] { done = true; });
-    EXPECT_FALSE(done);
     game.releaseAnswers();
     game.step(4);
-    EXPECT_TRUE(done);
     EXPECT_EQ(commitsSent(), before + 2);
     UserDataService::SetPlatform(zone);
     expectSaved();

@@ -104,7 +104,6 @@ void GameSaveAndLoad::queue(Commit commit) {
 void GameSaveAndLoad::sendNextCommit() {
     commitInFlight_ = !waiting_.empty();
     if (!commitInFlight_) {
-        std::exchange(savesEnded_, {}).emit();
         return;
     }
     const Commit commit = std::move(waiting_.front());
@@ -116,14 +115,6 @@ void GameSaveAndLoad::sendNextCommit() {
                                             }
                                             sendNextCommit();
                                         });
-}
-
-void GameSaveAndLoad::afterSaves(const Owner& owner, std::function<void()> call) {
-    if (commitInFlight_) {
-        savesEnded_.connect(owner, std::move(call));
-    } else {
-        call();
-    }
 }
 
 bool GameSaveAndLoad::gameLoad(std::string_view slotKey) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/net/answers.h"
-#include "platform/signal.h"
+#include "platform/lifetime.h"
 #include "wire/value.h"
 
 #include <array>
@@ -39,11 +39,8 @@ public:
     /// Makes the character of that slot the player's hero. A damaged record is refused with a message box
     /// and stays as it is.
     [[nodiscard]] bool gameLoad(std::string_view slotKey);
-    /// Whether a save is still on its way; the application waits a moment for it before it exits.
+    /// Whether a save is still on its way.
     [[nodiscard]] bool isSaving() const { return commitInFlight_; }
-    /// Runs `call` once no save is on its way: at once if none is. Ending the login and reading the save
-    /// back must both wait for this.
-    void afterSaves(const Owner& owner, std::function<void()> call);
 
     [[nodiscard]] int ticket() const { return ticket_; }
     void setTicket(int balance);
@@ -70,7 +67,6 @@ private:
     void sendNextCommit();
     Reply<TicketAnswer> ticketReply(int change, const char* refusal, OnTickets onAnswer);
 
-    Signal<> savesEnded_;
     int ticket_ = 0;
     bool commitInFlight_ = false;
     std::deque<Commit> waiting_; ///< At most one for each account and zone.

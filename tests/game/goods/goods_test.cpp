@@ -182,6 +182,18 @@ TEST(StatSumming, EarnsSetTiersByPiecesOfHighQualityAndTakesThemBack) {
     EXPECT_TRUE(profile.addHealthregain);
 }
 
+TEST(StatSumming, LeavesNoMoreHealthThanTheNewMaximum) {
+    HeroData profile;
+    putOn(profile, 116);
+    changePoin(profile);
+    profile.setCurrentHP(profile.totalHP());
+    profile.setCurrentMP(profile.totalMP());
+    profile.bagsData->usedArray = {};
+    changePoin(profile);
+    EXPECT_EQ(profile.currentHP(), profile.totalHP());
+    EXPECT_EQ(profile.currentMP(), profile.totalMP());
+}
+
 TEST(StatSumming, StarBuffsNeedTheWeaponAndAllArmour) {
     HeroData profile;
     for (const int id : {1, 2, 3, 4, 111}) {
