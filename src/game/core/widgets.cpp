@@ -5,6 +5,10 @@
 namespace iron {
 
 ProgressBar::ProgressBar(int width, int height) {
+    // Plain quads make the gilt rim, since the first bar shows before any picture is loaded.
+    for (const auto& [margin, colour] : {std::pair<int, Color>{6, 0x34190F}, {4, 0xCF8421}, {2, 0x1C0E0C}}) {
+        add<Quad>(width + 2 * margin, height + 2 * margin, colour)->moveTo({-margin, -margin});
+    }
     add<Quad>(width, height, 0x333333)->alpha = 0.6;
     bar_ = add<Quad>(width, height, 0xFFFF8C);
     setRatio(0);

@@ -59,6 +59,9 @@ void Worldlevelcompletedo::begin() {
 
     slideSpeed_ = kFirstSlideSpeed;
     shade_ = ui::shade(*this, 0.5);
+    const auto glory = ui::picture(*this, {.texture = "faguan0000", .at = {centreX(), 90}, .scale = 6, .centred = true});
+    glory->alpha = 0.55;
+    glory->touchable = false;
     ui::picture(*this, {.texture = "guoguan0000", .at = {centreX(), 72}, .centred = true})->touchable = false;
     tip_ = ui::label(*this, {.text = "点击任意位置前往抽牌",
                              .at = {centreX(), Consts::viewHeight() - 62},

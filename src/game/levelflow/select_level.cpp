@@ -96,7 +96,7 @@ void SelectLevel::added() {
 
 void SelectLevel::buildMap() {
     Container& map = *(sprit_ = add<Container>());
-    map.moveTo({(Consts::viewWidth() - Consts::GWidth) / 2 + 36, 48});
+    map.moveTo({(Consts::viewWidth() - Consts::GWidth) / 2 + 36, 55});
     map.addChild(GetImgKuang(Size{915, 560}))->moveTo({-14, -8});
     ui::picture(map, {.texture = "levelselectwater", .at = {5, 7}});
     for (const Place& place : kSidePlaces) {
