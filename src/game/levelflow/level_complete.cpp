@@ -59,7 +59,8 @@ void Worldlevelcompletedo::begin() {
 
     slideSpeed_ = kFirstSlideSpeed;
     shade_ = ui::shade(*this, 0.5);
-    const auto glory = ui::picture(*this, {.texture = "faguan0000", .at = {centreX(), 90}, .scale = 6, .centred = true});
+    const auto glory =
+        ui::picture(*this, {.texture = "faguan0000", .at = {centreX(), 90}, .scale = 6, .centred = true});
     glory->alpha = 0.55;
     glory->touchable = false;
     ui::picture(*this, {.texture = "guoguan0000", .at = {centreX(), 72}, .centred = true})->touchable = false;
