@@ -1,7 +1,6 @@
 #include "server/handlers.h"
 #include "wire/tables.h"
 
-#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -44,10 +43,10 @@ public:
         const std::string_view text = wire::table("house_opponents");
         pugi::xml_document document;
         document.load_buffer(text.data(), text.size());
-        int seat = 0;
         for (auto row = document.document_element().last_child(); row; row = row.previous_sibling()) {
-            enter({fmt::format("house{}", ++seat), 1}, row.attribute("name").value(),
-                  row.attribute("record").value());
+            // The name serves as the id, which shows in the arena; the ids of accounts are numbers.
+            const std::string name = row.attribute("name").value();
+            enter({name, 1}, name, row.attribute("record").value());
         }
     }
 

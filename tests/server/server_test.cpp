@@ -282,7 +282,7 @@ TEST_F(Server, TheLadderIsClimbedFromTheLastPlace) {
     }
     EXPECT_THAT(column(offers, "Rank"), ElementsAre(2, 3, 4, 5, 1));
     EXPECT_EQ(offers.back()["Id"], guan.id);
-    EXPECT_EQ(offers[3]["Id"], "house1");
+    EXPECT_EQ(offers[3]["Id"], "天下无双");
     EXPECT_EQ(guan.ask("rank/commitpvpinfo", duel(guan, offers.front())), offers);
     EXPECT_THAT(
         column(guan.ask("rank/querypvpinfobylimit", {{"Idx", 205}, {"Start", 20}, {"Count", 20}}), "Rank"),

@@ -13,6 +13,7 @@ void enterLobby(Harness& game) {
     Consts::ENEMYXML = kArenaStageNumber;
     Consts::selectDifficult = 2;
     takeLoadingRoad(road::kArenaLobby);
+    game.waitForWorld(Consts::LOADING_WORLD);
     game.waitFor("heroinfotxt");
 }
 

@@ -4,7 +4,7 @@
 
 namespace iron::drive {
 
-/// From the village: takes the roads to the arena's lobby, and waits for its panel.
+/// Takes the loading road to the arena's lobby, and waits for its panel.
 void enterLobby(Harness& game);
 
 /// From the lobby: a duel with the hero of that rank record, which costs no challenge. Waits until both

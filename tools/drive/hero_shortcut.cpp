@@ -26,6 +26,7 @@ namespace {
 constexpr std::array kGearLevels{2, 5, 10, 15, 22, 28};
 constexpr int kOrnamentLevel = 25;
 constexpr int kLevelsPerStar = 6;
+constexpr int kUsualStars = 5; ///< Few players get further.
 constexpr int kLevelsPerStage = 3;
 constexpr int kGoldPerLevel = 2000;
 
@@ -44,7 +45,7 @@ void dress(BaseHeroEntity& hero) {
         if (!hasComeBy(record, hero) || (worn && worn->data->_frame >= record._frame))
             continue;
         const int qualities = static_cast<int>(record._quality.size());
-        const int stars = qualities > 0 ? std::min(hero.data.level() / kLevelsPerStar, kMaxStarLevel) : 0;
+        const int stars = qualities > 0 ? std::min(hero.data.level() / kLevelsPerStar, kUsualStars) : 0;
         worn = make<Equipment>(record, std::max(qualities - 1, 0), stars);
     }
 }

@@ -1,5 +1,7 @@
 #include "drive/arena_shortcut.h"
+#include "drive/fight.h"
 #include "drive/hero_shortcut.h"
+#include "drive/staging.h"
 #include "drive/tour.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
@@ -12,6 +14,7 @@ namespace {
 
 void showResult(Tour& tour, BaseHeroEntity& loser, const std::string& name) {
     tour.game.stepUntil([&loser] { return !loser.isCasting(); }, "the end of a cast");
+    loser.data.addRevival = false;
     loser.data.setCurrentHP(0);
     tour.game.stepUntil(PKEndEntitydo::isDecided, "the result");
     tour.shot(name);
@@ -36,6 +39,10 @@ void tourSkills(Tour& tour) {
 
     for (int role = 0; role < kRoleCount; ++role) {
         arriveAs(game, role, 30);
+        enterStage(game, "level" + std::to_string(role + 1));
+        game.step(150);
+        Consts::hero->iAmSuperMan = true; // No blow may keep him from casting.
+        game.stepUntil([] { return Consts::hero->isFree() && Consts::hero->isOnGround(); }, "a free moment");
         Consts::hero->data.setCurrentAP(HeroData::kMaxAP);
         game.press("skillBigbtn");
         game.step(52);
@@ -60,7 +67,9 @@ void tourArena(Tour& tour) {
     game.waitForWorld(Consts::PK_WORLD);
     game.step(30);
     tour.shot("pk-intro");
-    game.step(140);
+    game.step(70);
+    standHeroAt(900);
+    game.step(40);
     tour.shot("pk-duel");
     showResult(tour, *PkConsts::pk1v1Hero, "pk-win");
     game.press("Clearbtn");

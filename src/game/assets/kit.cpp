@@ -65,6 +65,11 @@ Ptr<Button> closeButton(Container& parent, Point centre, std::function<void()> o
                   std::move(onPress));
 }
 
+void setEnabled(Button& button, bool enabled, std::string_view look) {
+    button.enabled = enabled;
+    button.setUpState(std::string(look) + (enabled ? "0000" : "0001"));
+}
+
 Ptr<Image> inset(Container& parent, const Rect& area, Tone tone) {
     return picture(parent, {.texture = tone == Tone::Light ? "insetlight0000" : "insetdark0000",
                             .at = {area.x, area.y},

@@ -42,6 +42,9 @@ Ptr<Container> plaque(Container& parent, const std::string& title, Point centre)
 /// Named "closebtn".
 Ptr<Button> closeButton(Container& parent, Point centre, std::function<void()> onPress);
 
+/// Lets a red button be pressed, or greys it. `look` is its picture's name without the frame number.
+void setEnabled(Button& button, bool enabled, std::string_view look = "btnredsmall");
+
 enum class Tone { Light, Dark };
 
 /// A well that groups content.

@@ -126,6 +126,8 @@ void AttackButton::updateWanmaAp(int count) {
 
 void AttackButton::reset() {
     ButtonData::isJumpDown = ButtonData::isAttackDown = ButtonData::isSkillBigDown = false;
+    // A finger lifted under an overlay never reaches the pad.
+    ButtonData::isSkillWanMaDown = false;
     for (const SkillPlace& place : kSkillPlaces)
         *place.held = false;
 }

@@ -12,8 +12,22 @@ namespace iron {
 namespace {
 
 constexpr int kReady = BaseSkill::kReadyFrames;
-/// Zhang Fei's buff takes longer to cool down than any other skill.
-constexpr int kLongReady = 9999;
+
+class HeroLiuEntity final : public PlayerHero {
+public:
+    HeroLiuEntity() : PlayerHero(kRoleLiu, {kReady, kReady, kReady, kReady}) {}
+};
+
+class HeroGuanEntity final : public PlayerHero {
+public:
+    HeroGuanEntity() : PlayerHero(kRoleGuan, {kReady, kReady, kReady, kReady}) {}
+};
+
+class HeroZhangEntity final : public PlayerHero {
+public:
+    /// His buff takes longer to cool down than any other skill.
+    HeroZhangEntity() : PlayerHero(kRoleZhang, {kReady, kReady, 9999, kReady}) {}
+};
 
 bool take(bool& oneShotFlag) {
     return std::exchange(oneShotFlag, false);
@@ -26,8 +40,8 @@ void setCavalryCharges(int count) {
 
 } // namespace
 
-PlayerHero::PlayerHero(int role)
-    : BaseHeroEntity(role, "hero", {kReady, kReady, role == kRoleZhang ? kLongReady : kReady, kReady}),
+PlayerHero::PlayerHero(int role, CoolTimers onEntry)
+    : BaseHeroEntity(role, "hero", onEntry),
       cavalry_(make<SkillWanma>(*this)) {}
 
 void PlayerHero::handleInput() {
@@ -93,7 +107,12 @@ void PlayerHero::unleashAnger() {
 Ptr<BaseHeroEntity> createPlayerHero(int role) {
     if (Consts::hero)
         Consts::hero->allDispose();
-    Consts::hero = make<PlayerHero>(role);
+    if (role == kRoleGuan)
+        Consts::hero = make<HeroGuanEntity>();
+    else if (role == kRoleZhang)
+        Consts::hero = make<HeroZhangEntity>();
+    else
+        Consts::hero = make<HeroLiuEntity>();
     Consts::role = Consts::hero->role().index;
     return Consts::hero;
 }

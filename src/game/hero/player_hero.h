@@ -8,8 +8,8 @@ class SkillWanma;
 
 /// The hero that the pads and the keyboard steer.
 class PlayerHero : public BaseHeroEntity {
-public:
-    explicit PlayerHero(int role);
+protected:
+    PlayerHero(int role, CoolTimers onEntry);
 
 private:
     void handleInput() override;

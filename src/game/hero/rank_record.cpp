@@ -67,11 +67,9 @@ int integer(std::string_view text, int lowest, int highest) {
 }
 
 std::shared_ptr<Equipment> parseItem(std::string_view text) {
-    if (text.empty() || text == kEmptySlot)
-        return nullptr;
     const auto values = split<kItemValueCount>(text, '$');
-    const int id = integer(values[kCatalogId], -1, std::numeric_limits<int>::max());
-    const EquipmentData* record = Equipments::getInstance().getEquipmentDataByID(id);
+    const int id = integer(values[kCatalogId], 0, std::numeric_limits<int>::max());
+    const EquipmentData* record = id > 0 ? Equipments::getInstance().getEquipmentDataByID(id) : nullptr;
     if (!record)
         return nullptr;
 

@@ -33,13 +33,14 @@ public:
         for (std::size_t i = 0; i < kOffers.size(); ++i) {
             const auto card = list->content().add<Container>();
             card->x = (kCardSpacing - kCard.width) / 2 + static_cast<double>(i) * kCardSpacing;
-            buttons_[i] = fillCard(*card, kOffers[i]);
+            buttons_[i] = fillCard(*card, i);
+            Iscanduihuan(i);
         }
-        Iscanduihuan();
     }
 
 private:
-    Ptr<Button> fillCard(Container& card, const Offer& offer) {
+    Ptr<Button> fillCard(Container& card, std::size_t index) {
+        const Offer& offer = kOffers[index];
         const double middle = kCard.width / 2;
         ui::picture(card, {.texture = "pkcard0000"});
         ui::label(card, {.text = std::to_string(offer.tickets) + "点券",
@@ -61,25 +62,22 @@ private:
                            .at = {middle, kCard.height - 4},
                            .centred = true,
                            .name = std::to_string(offer.tickets) + "|" + std::to_string(offer.merit)},
-                          [this, offer] { Zhangongduihuan(offer); });
+                          [this, index] { Zhangongduihuan(index); });
     }
 
-    /// Greys the offers that the hero's merit does not cover.
-    void Iscanduihuan() {
-        for (std::size_t i = 0; i < kOffers.size(); ++i) {
-            buttons_[i]->enabled = Consts::hero->data.pk1Vs1Score >= kOffers[i].merit;
-            buttons_[i]->setUpState(buttons_[i]->enabled ? "btnredsmall0000" : "btnredsmall0001");
-        }
+    /// Greys an offer that the hero's merit does not cover.
+    void Iscanduihuan(std::size_t index) {
+        ui::setEnabled(*buttons_[index], Consts::hero->data.pk1Vs1Score >= kOffers[index].merit);
     }
 
-    void Zhangongduihuan(const Offer& offer) {
+    void Zhangongduihuan(std::size_t index) {
         if (!std::exchange(Consts::hero->data.levelGiftTime, false)) {
             TipUtil::getTip1("今天已经兑换过、请明天再来吧");
             return;
         }
         // Tickets that were granted are paid for even if the lobby has closed by then.
-        auto settle = [hero = Consts::hero, offer,
-                       refresh = guard([this] { Iscanduihuan(); })](bool granted) mutable {
+        auto settle = [hero = Consts::hero, offer = kOffers[index],
+                       refresh = guard([this, index] { Iscanduihuan(index); })](bool granted) mutable {
             if (!granted || hero != Consts::hero)
                 return;
             TipUtil::getTip1("兑换成功获得" + std::to_string(offer.tickets) + "点券");
@@ -87,7 +85,7 @@ private:
             refresh();
             GameSaveAndLoad::getInstance().gameSave();
         };
-        GameSaveAndLoad::getInstance().TicketsCommit(offer.tickets, std::move(settle));
+        GameSaveAndLoad::getInstance().TicketsCommit(kOffers[index].tickets, std::move(settle));
     }
 
     std::array<Ptr<Button>, kOffers.size()> buttons_;

@@ -136,7 +136,7 @@ bool HeroAIBase::castFirstPressed(std::span<const SkillSlot> slots) {
 void HeroAIBase::openHpSp() {
     hpSprite_ = add<Container>();
     hpSprite_->pivotX = ui::picture(*hpSprite_, {.texture = "mosterhpbar0000"})->width() / 2;
-    hpSprite_->moveTo({ownBox().centre().x, ownBox().y - 40});
+    hpSprite_->moveTo({ownBox().centre().x, ownBox().y - 64});
     hpBar_ = hpSprite_->add<Quad>(49, 4, 0xFF0000);
     hpBar_->moveTo({2, 2});
     ui::label(*hpSprite_, {.text = shortName(data.name),

@@ -69,8 +69,7 @@ private:
     }
 
     void showClaim() {
-        claim_->enabled = Consts::hero->data.TodayPkcanlinqu;
-        claim_->setUpState(claim_->enabled ? "btnredsmall0000" : "btnredsmall0001");
+        ui::setEnabled(*claim_, Consts::hero->data.TodayPkcanlinqu);
     }
 
     void TodayLinqu() {

@@ -36,11 +36,6 @@ std::string iconName(const BaseSkill& skill) {
     return "passive" + std::to_string(indexOf(skill.slot) - indexOf(SkillSlot::PassiveHP)) + look;
 }
 
-void setEnabled(Button& button, bool enabled, std::string_view look) {
-    button.enabled = enabled;
-    button.setUpState(std::string(look) + (enabled ? "0000" : "0001"));
-}
-
 /// The skill screen: five skills of the open tab on the left, the chosen one in full on the right.
 class SkillPaneldo final : public HeroScreen {
 public:
@@ -139,9 +134,9 @@ void SkillPaneldo::addDetails() {
         stars_[i] = ui::picture(*this, {.texture = "iconstar0001", .at = corner + Point{136 + 34 * i, 76}});
     ui::divider(*this, corner + Point{20, 122}, kDetailArea.width - 40, ui::Tone::Dark);
 
-    skilllvltxt_ = addDetail("等级：", 138, ui::colour::kCream);
-    curskilltxt_ = addDetail("当前效果：", 180, ui::colour::kCream);
-    nextskilltxt_ = addDetail("下级效果：", 244, ui::colour::kGreen);
+    skilllvltxt_ = addDetail("等级：", 140, ui::colour::kCream);
+    curskilltxt_ = addDetail("当前效果：", 196, ui::colour::kCream);
+    nextskilltxt_ = addDetail("下级效果：", 252, ui::colour::kGreen);
     needcomsumetxt_ = addDetail("升级条件：", 308, ui::colour::kGold);
     needdisplaytxt_ = ui::label(*this, {.at = corner + Point{0, 308},
                                         .box = {200, 30},
@@ -194,9 +189,9 @@ void SkillPaneldo::Updateskill() {
     const HeroData& data = hero_->data;
     goldtxt_->text = std::to_string(data.money());
     skillpointtxt_->text = std::to_string(data.skillpoint);
-    setEnabled(*resetButton_, hasLearnedAnything(*hero_), "btnredsmall");
-    setEnabled(*learnButton_, canLearn(skillAt(selected_)), "btnredsmall");
-    setEnabled(*buyButton_, data.buyskillpointnum < kMaxBoughtSkillPoints, "btnredwide");
+    ui::setEnabled(*resetButton_, hasLearnedAnything(*hero_));
+    ui::setEnabled(*learnButton_, canLearn(skillAt(selected_)));
+    ui::setEnabled(*buyButton_, data.buyskillpointnum < kMaxBoughtSkillPoints, "btnredwide");
 }
 
 void SkillPaneldo::showDetails(const BaseSkill& skill) {

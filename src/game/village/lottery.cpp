@@ -166,8 +166,7 @@ void Lotterypaneldo::updategoldtxt() {
 }
 
 void Lotterypaneldo::enableDraw(bool enabled) {
-    cjbtn_->enabled = enabled;
-    cjbtn_->setUpState(enabled ? "btnredsmall0000" : "btnredsmall0001");
+    ui::setEnabled(*cjbtn_, enabled);
 }
 
 void Lotterypaneldo::highlight(int slot) {
