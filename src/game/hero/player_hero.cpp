@@ -41,8 +41,7 @@ void setCavalryCharges(int count) {
 } // namespace
 
 PlayerHero::PlayerHero(int role, CoolTimers onEntry)
-    : BaseHeroEntity(role, "hero", onEntry),
-      cavalry_(make<SkillWanma>(*this)) {}
+    : BaseHeroEntity(role, "hero", onEntry), cavalry_(make<SkillWanma>(*this)) {}
 
 void PlayerHero::handleInput() {
     if (!isFree())

@@ -68,9 +68,7 @@ private:
         showClaim();
     }
 
-    void showClaim() {
-        ui::setEnabled(*claim_, Consts::hero->data.TodayPkcanlinqu);
-    }
+    void showClaim() { ui::setEnabled(*claim_, Consts::hero->data.TodayPkcanlinqu); }
 
     void TodayLinqu() {
         if (!std::exchange(Consts::hero->data.TodayPkcanlinqu, false))

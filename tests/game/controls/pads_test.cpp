@@ -23,8 +23,10 @@ TEST(Pads, TheJoystickWalksRunsAndOutlastsAnotherFinger) {
         bool right;
     };
     yard.touch(1, Began, rest);
-    for (const Case each : {Case{8, HeroActivityConsts::REST, true}, {-12, HeroActivityConsts::MOVE, false},
-                            {58, HeroActivityConsts::MOVE, true}, {300, HeroActivityConsts::RUN, true}}) {
+    for (const Case each : {Case{8, HeroActivityConsts::REST, true},
+                            {-12, HeroActivityConsts::MOVE, false},
+                            {58, HeroActivityConsts::MOVE, true},
+                            {300, HeroActivityConsts::RUN, true}}) {
         yard.touch(1, Moved, rest + Point{each.offset, 0});
         yard.step(20);
         EXPECT_EQ(state.HeroMove, each.move) << each.offset;

@@ -52,7 +52,8 @@ TEST(HeroData, EachClassPassiveServesItsOwnHero) {
     for (int role = 0; role < kRoleCount; ++role) {
         yard.bring(role, 10);
         yard.hero().skill(SkillSlot::ClassPassive).level = 4;
-        EXPECT_EQ((std::vector{yard.data().dodge(), yard.data().crit(), yard.data().attack()}), expected[role]);
+        EXPECT_EQ((std::vector{yard.data().dodge(), yard.data().crit(), yard.data().attack()}),
+                  expected[role]);
     }
 }
 
@@ -61,8 +62,9 @@ TEST(HeroData, ExperienceCrossesSeveralLevelsAtOnce) {
     HeroData& data = yard.data();
     data.setCurrentHP(1);
     data.setCurrentEXP(257);
-    EXPECT_THAT((std::vector<double>{1.0 * data.level(), data.currentEXP(), 1.0 * data.skillpoint, data.currentHP()}),
-                ElementsAre(3, 7, 2, 210));
+    EXPECT_THAT(
+        (std::vector<double>{1.0 * data.level(), data.currentEXP(), 1.0 * data.skillpoint, data.currentHP()}),
+        ElementsAre(3, 7, 2, 210));
     EXPECT_EQ(data.cultureNum, 3);
     EXPECT_TRUE(yard.sees("技能点+1"));
 }
@@ -92,8 +94,9 @@ TEST(HeroData, SetEffectsSaveTheLivingOnly) {
 
 TEST(RankRecord, MatchesFiguresWorkedOutByHand) {
     Yard yard(kRoleLiu);
-    EXPECT_EQ(yard.data().rankOb(),
-              "刘备|1|-2*-2*-2*-2*-2*-2*-2*-2*-2*|0|10|2|0|110|90|0|5|0|0|0|0|0|0|1|0|0|0|0|0|0|0|0|0|0|0|413|");
+    EXPECT_EQ(
+        yard.data().rankOb(),
+        "刘备|1|-2*-2*-2*-2*-2*-2*-2*-2*-2*|0|10|2|0|110|90|0|5|0|0|0|0|0|0|1|0|0|0|0|0|0|0|0|0|0|0|413|");
     yard.data().setLevel(10);
     EXPECT_EQ(yard.data().rankScore(), 656);
 
@@ -122,18 +125,20 @@ TEST(RankRecord, BringsHostileValuesInsideTheirTables) {
     EXPECT_FALSE(empty.role);
     EXPECT_EQ(empty.level, 1);
 
-    const RankRecord record = parseRankRecord(
-        "张飞|1e99|22$99$-4$0$HeroData,Jiahp7,Jiahp6,,,,,Jiamp0$1e9*9999$0$0*$$$*|-13||||||||||9|-1|x|2.9||||||"
-        "|nan|inf|-5|12.5");
+    const RankRecord record = parseRankRecord("张飞|1e99|22$99$-4$0$HeroData,Jiahp7,Jiahp6,,,,,Jiamp0$1e9*"
+                                              "9999$0$0*$$$*|-13||||||||||9|-1|x|2.9||||||"
+                                              "|nan|inf|-5|12.5");
     EXPECT_EQ(record.level, RankRecord::kMaxLevel);
     EXPECT_EQ(record.vip, 0);
     EXPECT_THAT(record.skillLevels, ElementsAre(4, 0, 0, 2, 0, 0, 0, 0, 0, 0));
-    EXPECT_THAT((std::vector{record.cultureAttack, record.cultureDefense, record.cultureHp, record.cultureMp}),
-                ElementsAre(0, RankRecord::kMaxTraining, 0, 12.5));
+    EXPECT_THAT(
+        (std::vector{record.cultureAttack, record.cultureDefense, record.cultureHp, record.cultureMp}),
+        ElementsAre(0, RankRecord::kMaxTraining, 0, 12.5));
     EXPECT_EQ(std::ranges::count(record.worn, nullptr), kWornSlotCount - 1);
     const auto& sword = record.worn[kSlotSword];
     ASSERT_TRUE(sword) << "an item lands in the slot of its own kind";
-    EXPECT_THAT((std::vector{sword->index, sword->starLevel, sword->forging}), ElementsAre(2, 0, kMaxForging));
+    EXPECT_THAT((std::vector{sword->index, sword->starLevel, sword->forging}),
+                ElementsAre(2, 0, kMaxForging));
     EXPECT_THAT(sword->stoneArr, ElementsAre("", "", "Jiahp6", "", ""));
 }
 

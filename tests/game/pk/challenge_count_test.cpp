@@ -10,7 +10,8 @@ namespace {
 class Challenges : public testing::Test {
 protected:
     Challenges() {
-        DeviceClock::setSource([this] { return DeviceClock::toMs({.year = 2026, .hours = 9}) + seconds * 1000; });
+        DeviceClock::setSource(
+            [this] { return DeviceClock::toMs({.year = 2026, .hours = 9}) + seconds * 1000; });
     }
     ~Challenges() override { DeviceClock::setSource({}); }
 
@@ -27,8 +28,13 @@ TEST_F(Challenges, ComeBackBetweenVisitsByTheDevicesClock) {
         int spent, secondsLater, left;
         std::string countdown;
     };
-    for (const Case& each : {Case{0, 0, 2, ""}, {1, 240, 1, "6:0"}, {1, 600, 2, ""}, {2, 599, 0, "0:1"},
-                             {2, 720, 1, "8:0"}, {2, 1200, 2, ""}, {1, -150, 1, "12:30"}}) {
+    for (const Case& each : {Case{0, 0, 2, ""},
+                             {1, 240, 1, "6:0"},
+                             {1, 600, 2, ""},
+                             {2, 599, 0, "0:1"},
+                             {2, 720, 1, "8:0"},
+                             {2, 1200, 2, ""},
+                             {1, -150, 1, "12:30"}}) {
         HeroData profile;
         ChallengeCount visit(profile);
         for (int i = 0; i < each.spent; ++i)

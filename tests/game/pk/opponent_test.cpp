@@ -1,12 +1,12 @@
 #include "drive/arena_shortcut.h"
+#include "game/goods/base_goods.h"
 #include "game/goods/goods_drop.h"
+#include "game/hero/rank_record.h"
+#include "game/pk/hero_ai.h"
 #include "game/pk/pk_consts.h"
 #include "game/pk/pk_end_entitydo.h"
 #include "game/pk/rank_rewards.h"
 #include "support/mutation.h"
-#include "game/goods/base_goods.h"
-#include "game/hero/rank_record.h"
-#include "game/pk/hero_ai.h"
 #include "support/yard.h"
 #include "wire/tables.h"
 
@@ -76,7 +76,8 @@ TEST(Opponent, MangledRecordsGiveASoundHeroOrNone) {
         const std::string record = mutated(records[random() % records.size()], random);
         if (const auto hero = makeOpponent(parseRankRecord(record), "1")) {
             EXPECT_GT(hero->data.totalHP(), 0) << record;
-            EXPECT_TRUE(std::isfinite(hero->data.attack() + hero->data.defense() + hero->data.speed())) << record;
+            EXPECT_TRUE(std::isfinite(hero->data.attack() + hero->data.defense() + hero->data.speed()))
+                << record;
         }
     }
 }
@@ -103,8 +104,10 @@ TEST(Opponent, WaitsOutHisCooldownsFromEntering) {
         const char* skills;
         int firstFrame;
     };
-    for (const Case each : {Case{kRoleLiu, "0|1|0|0|0", 151}, {kRoleGuan, "0|0|1|0|0", 751},
-                            {kRoleZhang, "0|0|3|0|0", 101}, {kRoleZhang, "0|0|2|0|0", 401}}) {
+    for (const Case each : {Case{kRoleLiu, "0|1|0|0|0", 151},
+                            {kRoleGuan, "0|0|1|0|0", 751},
+                            {kRoleZhang, "0|0|3|0|0", 101},
+                            {kRoleZhang, "0|0|2|0|0", 401}}) {
         yard.bring(each.role);
         addOpponent(yard, plainRecord(each.role, 30, each.skills), 600);
         opponent().data.additionalMoveSpeed = -5; // Never near enough to swing.
@@ -194,9 +197,10 @@ TEST_F(Arena, EndsCleanlyInTheMiddleOfTheOpponentsCast) {
 }
 
 TEST(RankReward, FollowsThePlaceOnTheLadder) {
-    const std::pair<int, std::vector<int>> cases[]{
-        {0, {}},           {1, {100000, 2}},  {5, {60000, 1}}, {6, {50000, 1}},  {10, {50000, 1}}, {11, {25000, 1}},
-        {100, {25000, 1}}, {101, {10000}},    {1001, {2500}},  {10000, {2500}},  {10001, {}}};
+    const std::pair<int, std::vector<int>> cases[]{{0, {}},           {1, {100000, 2}}, {5, {60000, 1}},
+                                                   {6, {50000, 1}},   {10, {50000, 1}}, {11, {25000, 1}},
+                                                   {100, {25000, 1}}, {101, {10000}},   {1001, {2500}},
+                                                   {10000, {2500}},   {10001, {}}};
     for (const auto& [place, expected] : cases) {
         std::vector<int> counts;
         for (const auto& item : dailyRankReward(place))

@@ -35,7 +35,8 @@ protected:
 
     /// How often each skill hits a foe that stays in reach.
     static std::size_t hitsOf(SkillSlot slot) {
-        constexpr std::size_t kHits[kRoleCount][kCastSlots.size()]{{1, 0, 0, 1, 4}, {3, 1, 0, 1, 3}, {1, 1, 0, 1, 3}};
+        constexpr std::size_t kHits[kRoleCount][kCastSlots.size()]{
+            {1, 0, 0, 1, 4}, {3, 1, 0, 1, 3}, {1, 1, 0, 1, 3}};
         return kHits[GetParam()][indexOf(slot)];
     }
 };
@@ -131,6 +132,21 @@ TEST_P(Skills, TheBuffRunsItsTimeAndIsNotCastOverItself) {
     EXPECT_TRUE(hero.isBuffDefent() && hero.isFree());
     yard.step();
     EXPECT_EQ(strength(), plain);
+}
+
+TEST(Skill, EveryDescriptionStatesItsRowsOwnNumbers) {
+    for (int role = 0; role < kRoleCount; ++role) {
+        for (const SkillSlot slot : kSkillSlots) {
+            for (int level = 1; level <= kMaxSkillLevel; ++level) {
+                const SkillRow& row = Skillxml::Getskillxml().row(skillId(role, slot), level);
+                ASSERT_GT(row.damage + row.point, 0) << skillId(role, slot);
+                for (const int number : {row.damage, row.needMp, row.point, row.durationTimer})
+                    EXPECT_TRUE(number == 0 ||
+                                row.description.find(std::to_string(number)) != std::string::npos)
+                        << row.description;
+            }
+        }
+    }
 }
 
 TEST(Skill, IsRefusedUnlearnedUnpaidOrCoolingDown) {
