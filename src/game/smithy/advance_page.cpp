@@ -20,7 +20,10 @@ void showGrade(TextField& line, const Equipment& piece) {
         {"铁器", 0xFFFFFF}, {"名器", 0x00FF00}, {"宝器", 0x0000FF}, {"仙器", 0xFF00FF}, {"神器", 0xFF6600}};
     line.text = fmt::format("{}({})", piece.data->_name, piece.qualityName());
     line.style.color = kColours.at(piece.qualityName());
-    edgeForContrast(line);
+    // Only the deep blue is lost on the dark well.
+    if (piece.qualityName() == "宝器") {
+        edgeForContrast(line);
+    }
 }
 
 } // namespace
