@@ -90,8 +90,8 @@ public:
             button = engage(*foe);
         else if (const TBEntity* prize = nearestPrize())
             walkTo(prize->bounds());
-        else if (const Node* exit = landedExit())
-            button = exit;
+        else if (takeExit())
+            return;
         else if (ChangeWorld::currentWorld->maxEnemiesPerScreen > 0)
             direction_ = 1;
 
@@ -147,12 +147,21 @@ private:
         return nearest;
     }
 
-    static const Node* landedExit() {
-        for (const Ptr<TBEntity>& portal : ChangeWorld::currentWorld->getType("Enterpoint")) {
-            if (portal->hitTest(portal->getBounds(*portal).centre()))
-                return portal.get();
+    /// Touches the exit, once it has landed, where no button lies over it.
+    bool takeExit() {
+        BaseWorld& stage = *ChangeWorld::currentWorld;
+        for (const Ptr<TBEntity>& portal : stage.getType("Enterpoint")) {
+            const Rect area = portal->bounds();
+            for (const Point share :
+                 {Point{0.5, 0.5}, Point{0.3, 0.3}, Point{0.15, 0.15}, Point{0.15, 0.85}}) {
+                const Point spot{area.x + area.width * share.x, area.y + area.height * share.y};
+                if (const Node* touched = stage.hitTest(spot); touched && touched->isWithin(*portal)) {
+                    rightThumb_.hold(portal.get(), spot - area.centre());
+                    return true;
+                }
+            }
         }
-        return nullptr;
+        return false;
     }
 
     void walkTo(const Rect& place) {

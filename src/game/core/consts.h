@@ -54,9 +54,6 @@ public:
     // Play flags.
     static inline bool bigskillover = true; ///< No anger skill is running.
     static inline int wanmanum = 0;         ///< Charges of the cavalry, 0 to 3.
-    /// Which bosses have been built for the running stage.
-    static inline std::array<bool, 19> Mosterbossisinit{};
-    static inline bool Enemy21Swordpoolisinit = false;
 
     // Services and settings.
     static inline AssetManager& Myassetmanager = assets();

@@ -13,6 +13,7 @@
 namespace iron {
 namespace {
 
+constexpr int kFirstTurnFrames = 20;
 constexpr int kTurnFrames = 90;
 constexpr int kStunFrames = 150;
 constexpr int kTopHeroLevel = 300;
@@ -62,7 +63,9 @@ EnemyManager::~EnemyManager() = default;
 void EnemyManager::ToCreateattribute() {
     hp = stats.hp;
     drops_ = AllEnemies::getInstance().drops(key, Consts::role);
-    attack_.restart(stats.visualrange);
+    // Its first update already counts toward these two.
+    attack_.restart(stats.visualrange - 1);
+    turn_.restart(kFirstTurnFrames - 1);
     if (Consts::hero->data.level() == kTopHeroLevel)
         stats.experience = 0;
     spark_ = make<Beattackeffect>();
@@ -138,7 +141,6 @@ void EnemyManager::removed() {
 void EnemyManager::update() {
     if (parent() != ChangeWorld::currentWorld.get())
         return;
-    ++age_;
     if (barTime_ > 0)
         placeBar();
     switch (state_) {
@@ -161,6 +163,7 @@ void EnemyManager::update() {
     }
     updateBar();
     Down();
+    ++age_;
 }
 
 void EnemyManager::Run() {

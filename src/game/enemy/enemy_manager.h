@@ -196,7 +196,7 @@ private:
     int goback_ = 0;     ///< Its knock-back.
     int hitStunTime_ = kHitStunFrames;
     Cooldown attack_ = cooldown(0);
-    Cooldown turn_ = cooldown(20);
+    Cooldown turn_ = cooldown(0);
     int barTime_ = 0; ///< Frames for which the small bar still shows.
     double downSpeed_ = 0;
     bool untouchable_ = false;

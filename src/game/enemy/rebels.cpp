@@ -9,7 +9,7 @@ namespace {
 constexpr int kSpecialCooldownFrames = 180;
 constexpr Rect kThrustBox{70, 90, 130, 20};
 
-constexpr CommonKind kFootSoldier{
+constexpr CommonKind kFrogSoldier{
     .enemy = {.key = "Level1wabing",
               .group = "level1",
               .row = "wabing",
@@ -98,7 +98,7 @@ bool drawsSpecial(Cooldown& special) {
 
 } // namespace
 
-Enemy1::Enemy1() : CommonEnemy(kFootSoldier) {}
+Enemy1::Enemy1() : CommonEnemy(kFrogSoldier) {}
 
 void Thruster::beginAttack() {
     CommonEnemy::beginAttack();

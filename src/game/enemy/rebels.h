@@ -6,7 +6,7 @@
 
 namespace iron {
 
-/// Foot soldier: one swing, and nothing else.
+/// Frog soldier: one swing, and nothing else.
 class Enemy1 final : public CommonEnemy {
 public:
     Enemy1();
@@ -41,7 +41,7 @@ private:
     Cooldown special_;
 };
 
-/// Axeman.
+/// Boar with an axe.
 class Enemy6 final : public CommonEnemy {
 public:
     Enemy6();

@@ -7,7 +7,7 @@
 namespace iron {
 namespace {
 
-constexpr CommonKind kRebelArcher{
+constexpr CommonKind kMonkeyArcher{
     .enemy = {.key = "Level3gongjian",
               .group = "level3",
               .row = "gongjian",
@@ -24,7 +24,7 @@ constexpr CommonKind kRebelArcher{
     .keepsAttacking = true,
 };
 
-constexpr CommonKind kPalaceArcher{
+constexpr CommonKind kCrossbowman{
     .enemy = {.key = "Level4gongjian",
               .group = "level4",
               .row = "gongjian",
@@ -130,9 +130,9 @@ void Archer::onAttackFrame(int /*frame*/) {
         attackquad->x -= arrow_.step();
 }
 
-Enemy7::Enemy7() : Archer(kRebelArcher, 20) {}
+Enemy7::Enemy7() : Archer(kMonkeyArcher, 20) {}
 
-Enemy25::Enemy25() : Archer(kPalaceArcher, 10) {
+Enemy25::Enemy25() : Archer(kCrossbowman, 10) {
     if (Consts::ENEMYXML != stage_number::kFirstTier)
         return;
     key = "Level14gongjian";

@@ -20,13 +20,13 @@ private:
     Slide arrow_;
 };
 
-/// Rebel archer.
+/// Monkey archer.
 class Enemy7 final : public Archer {
 public:
     Enemy7();
 };
 
-/// Palace archer, twice as quick on the draw.
+/// Crossbowman, twice as quick on the draw.
 class Enemy25 final : public Archer {
 public:
     Enemy25();
@@ -49,7 +49,7 @@ private:
     Ptr<Clip> block_;
 };
 
-/// Heavy infantry: a charge, and a heavier blow whenever that is ready.
+/// Rhino of the heavy infantry: a charge, and a heavier blow whenever that is ready.
 class Enemy20 final : public CommonEnemy {
 public:
     Enemy20();

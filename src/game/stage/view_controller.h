@@ -42,6 +42,8 @@ public:
 
     /// One frame, after the entities have moved.
     void moveScreen();
+    /// Moves the view to the right, whatever the locks say.
+    void scrollBy(double distance);
 
 private:
     /// Distances of scroll by screen; a lock point is where the right edge of a view 1024 wide halts.
@@ -53,7 +55,6 @@ private:
 
     static Locks locksFor(int levelIndex);
     [[nodiscard]] double scroll() const;
-    void scrollBy(double distance);
     void watchWave(int screen);
     void advance();
     void followLeft(int screen, double heroOnScreen);

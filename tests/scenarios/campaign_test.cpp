@@ -1,0 +1,93 @@
+#include "drive/arena_shortcut.h"
+#include "drive/fight.h"
+#include "drive/hero_shortcut.h"
+#include "game/core/change_world.h"
+#include "game/core/consts.h"
+#include "game/hero/base_hero_entity.h"
+#include "game/stage/enemy_appear_point.h"
+#include "support/test_game.h"
+
+namespace iron {
+namespace {
+
+constexpr int kMostFrames = 30000;
+
+struct Outing {
+    std::string stage;
+    int mode;
+    int tier;
+    int role;
+    int level;
+};
+
+void PrintTo(const Outing& run, std::ostream* out) {
+    *out << run.stage << (run.stage == "fb5" ? "_tier" : "_mode")
+         << (run.stage == "fb5" ? run.tier : run.mode);
+}
+
+/// Every stage in every mode and tier. The heroes take turns, so that each plays every level and every mode.
+std::vector<Outing> campaign() {
+    // The level of a hero who is ready for it, in modes 1, 2 and 3.
+    constexpr int kLevels[10][3]{{5, 3, 8},    {10, 8, 12},  {16, 12, 20}, {24, 18, 28}, {30, 24, 35},
+                                 {36, 30, 44}, {44, 36, 50}, {55, 42, 60}, {75, 55, 90}, {90, 65, 100}};
+    std::vector<Outing> runs;
+    for (int level = 1; level <= 10; ++level) {
+        for (int mode = 1; mode <= 3; ++mode)
+            runs.push_back(
+                {fmt::format("level{}", level), mode, 1, (level + mode) % 3, kLevels[level - 1][mode - 1]});
+    }
+    runs.insert(runs.end(), {{"fb2", 2, 1, 1, 15},
+                             {"fb3", 2, 1, 2, 60},
+                             {"fb4", 2, 1, 2, 70},
+                             {"fb5", 2, 1, 0, 40},
+                             {"fb5", 2, 2, 1, 55},
+                             {"fb5", 2, 3, 2, 70}});
+    return runs;
+}
+
+class Campaign : public testing::TestWithParam<Outing> {};
+
+TEST_P(Campaign, TheBotFightsThroughEveryWaveAndTakesTheExit) {
+    const Outing& run = GetParam();
+    TestGame game;
+    drive::arriveAs(game, run.role, run.level);
+    drive::enterStage(game, run.stage, run.mode, run.tier);
+    const Ptr<BaseWorld> stage = ChangeWorld::currentWorld;
+    const int lastScreen = stage->_sendEnemyPoint.back()->stopPointIdx();
+
+    // The boss must not come before every earlier wave is out.
+    const auto skippedAWave = [&] {
+        const auto& points = stage->_sendEnemyPoint;
+        return stage->maxEnemiesPerScreen == 0 && !points.empty() &&
+               points.front()->stopPointIdx() < lastScreen;
+    };
+    // The bot never dodges, so it gets the three revives that a player has each day.
+    drive::FightResult result = drive::fight(game, kMostFrames, skippedAWave);
+    for (int revives = 0; revives < 3 && result.outcome == drive::Outcome::Defeated; ++revives) {
+        game.press("复活");
+        game.waitForWorld(stage->name);
+        result = drive::fight(game, kMostFrames, skippedAWave);
+    }
+    EXPECT_EQ(drive::outcomeName(result.outcome), "cleared") << "after " << result.frames << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Campaign, testing::ValuesIn(campaign()), testing::PrintToStringParamName());
+
+TEST(Bot, WinsADuelWithAWeakerHeroAndLosesOneWithAStronger) {
+    TestGame game;
+    drive::arriveAs(game, kRoleGuan, 10);
+    const std::string weaker = Consts::hero->data.rankOb();
+    drive::arriveAs(game, kRoleLiu, 90);
+    const std::string stronger = Consts::hero->data.rankOb();
+    drive::arriveAs(game, kRoleZhang, 30);
+    drive::enterLobby(game);
+
+    drive::startDuel(game, weaker);
+    EXPECT_EQ(drive::fight(game, kMostFrames).outcome, drive::Outcome::Cleared);
+    game.waitForWorld(Consts::PKPANLE_WORLD);
+    drive::startDuel(game, stronger);
+    EXPECT_EQ(drive::fight(game, kMostFrames).outcome, drive::Outcome::Defeated);
+}
+
+} // namespace
+} // namespace iron
