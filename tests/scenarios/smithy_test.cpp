@@ -91,6 +91,18 @@ TEST_P(Smithy, LateForgingsKeepTheirOwnGainsAndFollowTheWeapon) {
     expectSaved();
 }
 
+TEST_P(Smithy, AForgingConfirmedWhileTheGameExitsIsSaved) {
+    const auto sword = putOn(profile(), 21);
+    earnTickets(20);
+    game.holdAnswers("ticket/minus");
+    pressAll({"dz", "djdjbtn"});
+    game.quit();
+    game.releaseAnswers();
+    game.step(2);
+    EXPECT_EQ(sword->forging, 5);
+    expectSaved();
+}
+
 TEST_P(Smithy, RaisesAndLosesStars) {
     const auto coat = putOn(profile(), 2);
     give(profile(), material::StarStone, 1);

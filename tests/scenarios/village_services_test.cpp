@@ -1,4 +1,6 @@
+#include "common/scratch_folder.h"
 #include "drive/hero_shortcut.h"
+#include "drive/player.h"
 #include "game/account/character_record.h"
 #include "game/account/game_save_and_load.h"
 #include "game/core/change_world.h"
@@ -10,34 +12,23 @@
 #include "game/net/user_data_service.h"
 #include "game/village/shop_rules.h"
 #include "platform/runtime.h"
-#include "support/test_game.h"
+#include "support/hero_game.h"
 #include "wire/body.h"
-#include "wire/save_text.h"
 
 namespace iron {
 namespace {
 
 constexpr double kDaySeconds = 86'400;
 
-class VillageServices : public testing::Test {
+class VillageServices : public HeroGame {
 protected:
-    VillageServices() { drive::arriveAs(game, kRoleGuan, 12); }
-
-    static HeroData& profile() { return Consts::hero->data; }
-    static GameSaveAndLoad& saves() { return GameSaveAndLoad::getInstance(); }
-
-    void earnTickets(int amount) {
-        saves().TicketsCommit(amount);
-        game.step(2);
-    }
+    void SetUp() override { drive::arriveAs(game, kRoleGuan, 12); }
 
     void openShop(const char* tab, int tickets) {
         if (tickets > 0) {
             earnTickets(tickets);
         }
-        game.press("addbtn");
-        game.step(20);
-        game.press("btnshop");
+        openFromDrawer("btnshop");
         game.waitFor(tab);
         game.press(tab);
     }
@@ -70,12 +61,7 @@ protected:
 
     /// The character as the next login would find it, and the save object that holds it.
     wire::Value loadStored(HeroData& stored) {
-        wire::Value save;
-        game.step(4);
-        UserDataService::ToQueryUserData(Consts::uid, [&](const auto& answer) {
-            save = wire::getReallyData(answer.value().Data.value()).value();
-        });
-        game.step(2);
+        const wire::Value save = storedSave();
         readProfile(save.get("save1"), stored);
         return save;
     }
@@ -87,8 +73,6 @@ protected:
         open("btnlottery");
         game.press("closebtn");
     }
-
-    TestGame game;
 };
 
 TEST_F(VillageServices, EveryItemCostsWhatItsButtonSays) {
@@ -221,6 +205,62 @@ TEST_F(VillageServices, ALateAnswerNeverTouchesAnotherCharacter) {
     EXPECT_EQ(profile().money(), 0);
 }
 
+TEST_F(VillageServices, TheNoticeBoardCoversAQuestionUntilItIsClosed) {
+    game.press("btn_proclamation");
+    game.back();
+    game.press("取消");
+    EXPECT_TRUE(TipUtil::isBoxOpen());
+    pressAll({"closebtn", "取消"});
+    EXPECT_FALSE(TipUtil::isBoxOpen());
+}
+
+enum class Answer { InTime, Never };
+
+class QuittingAmidAPurchase : public testing::TestWithParam<Answer> {};
+
+TEST_P(QuittingAmidAPurchase, PaysAndDeliversOnce) {
+    const ScratchFolder folder;
+    const auto play = [&](const std::function<void(TestGame&)>& session) {
+        inEarlierRun([&] {
+            TestGame game({.data = folder.path()});
+            session(game);
+            game.quit();
+        });
+    };
+    play([](TestGame& game) {
+        drive::typeLogin(game, "云长");
+        drive::createCharacter(game, 0, kRoleGuan);
+        GameSaveAndLoad::getInstance().TicketsCommit(100);
+        game.step(2);
+        drive::openFromDrawer(game, "btnshop");
+        game.holdAnswers("shop/buyitem");
+        for (const char* button : {"clcs", "eq1", "确定"}) {
+            game.press(button);
+        }
+        game.quit();
+        EXPECT_EQ(Consts::hero->data.money(), 0);
+        if (GetParam() == Answer::InTime) {
+            game.releaseAnswers();
+            game.step(2);
+            EXPECT_EQ(Consts::hero->data.money(), 5000);
+        }
+    });
+    for (int restart = 0; restart < 2; ++restart) {
+        play([](TestGame& game) {
+            drive::typeLogin(game);
+            drive::continueCharacter(game, 0);
+            game.step(5);
+            EXPECT_EQ(Consts::hero->data.money(), 5000);
+            EXPECT_EQ(GameSaveAndLoad::getInstance().ticket(), 90);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answered, QuittingAmidAPurchase, testing::Values(Answer::InTime, Answer::Never),
+                         [](const auto& answer) {
+                             return answer.param == Answer::InTime ? "InTime" : "Never";
+                         });
+
 TEST_F(VillageServices, SignInGiftsOpenByCountedDaysAndAgainInANewMonth) {
     open("btn_sign");
     game.press("领取");
@@ -251,7 +291,8 @@ TEST_F(VillageServices, SignInGiftsOpenByCountedDaysAndAgainInANewMonth) {
 class Lottery : public VillageServices {
 protected:
     /// Every prize is 777 gold, and the hero has just enough for one draw.
-    Lottery() {
+    void SetUp() override {
+        VillageServices::SetUp();
         Consts::goodsarr.assign(10, {1001, 777, 1});
         profile().setMoney(100);
         profile().prestige = 12;

@@ -63,11 +63,11 @@ void SpecialTip::gettip(Container& host, const BaseGoods& item, ItemAction actio
                  action.run ? closeAndRun : std::function<void()>());
 }
 
-void showItemPopup(Container& host, const Ptr<BaseGoods>& item) {
+void showItemPopup(Container& host, const Ptr<BaseGoods>& item, ItemAction action) {
     if (auto piece = std::dynamic_pointer_cast<Equipment>(item)) {
         ToolTip::getInstance().show(host, std::move(piece));
     } else if (item) {
-        SpecialTip::getInstance().gettip(host, *item);
+        SpecialTip::getInstance().gettip(host, *item, std::move(action));
     }
 }
 

@@ -26,7 +26,7 @@ public:
     void Removedthis() { removeFromParent(true); }
 };
 
-/// Opens the popup that suits the item, for reading only.
-void showItemPopup(Container& host, const Ptr<BaseGoods>& item);
+/// Opens the popup that suits the item, for reading only but for an action on what is not equipment.
+void showItemPopup(Container& host, const Ptr<BaseGoods>& item, ItemAction action = {});
 
 } // namespace iron

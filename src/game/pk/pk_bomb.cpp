@@ -16,6 +16,14 @@ constexpr int kFirstBlastFrame = 11;
 constexpr int kLastBlastFrame = 34;
 constexpr double kArenaWidth = 1600;
 
+/// A blast's force, and the least that it takes whatever the defence. The opponent's are drawn.
+constexpr int kForceOnPlayer = 300;
+constexpr int kLeastOnPlayer = 100;
+
+int between(int lowest, int highest) {
+    return lowest + Random::below(highest - lowest + 1);
+}
+
 } // namespace
 
 PKBomb::PKBomb()
@@ -53,12 +61,12 @@ void PKBomb::drop() {
 void PKBomb::hitHero() {
     for (const auto& player : collideAll("hero", hitQuad_.get(), "collipse"))
         if (remHitArr_.add(player))
-            static_cast<BaseHeroEntity&>(*player).beAttack(300, 100);
+            static_cast<BaseHeroEntity&>(*player).beAttack(kForceOnPlayer, kLeastOnPlayer);
     for (const auto& opponent : collideAll("HeroAI", hitQuad_.get(), "collipse")) {
         if (!remHitArr_.add(opponent))
             continue;
-        const int raw = 200 + Random::below(200);
-        static_cast<BaseHeroEntity&>(*opponent).beAttack(raw, 50 + Random::below(100));
+        const int raw = between(200, 399);
+        static_cast<BaseHeroEntity&>(*opponent).beAttack(raw, between(50, 149));
     }
 }
 

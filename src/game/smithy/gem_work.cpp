@@ -88,10 +88,9 @@ bool canCompose(const HeroData& profile, const Gem& gem) {
 }
 
 bool compose(HeroData& profile, const Gem& gem) {
-    if (!canCompose(profile, gem)) {
+    if (!canCompose(profile, gem) || !pay(profile, composePrice(gem))) {
         return false;
     }
-    pay(profile, composePrice(gem));
     // `gem` may be the very stack that is about to be used up.
     const auto made = composedFrom(gem);
     profile.bagsData->spend(gem.itemName, kGemsPerCompose);

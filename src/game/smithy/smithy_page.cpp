@@ -4,7 +4,6 @@
 #include "game/assets/kit.h"
 #include "game/bag/item_cell.h"
 #include "game/bag/popup_parts.h"
-#include "game/bag/tool_tip.h"
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
 #include "game/goods/equipment.h"
@@ -148,11 +147,7 @@ void SmithyPage::pickGem(std::function<ItemAction(const Ptr<Gem>&)> offer) {
 }
 
 void SmithyPage::showPopup(const Ptr<BaseGoods>& item, ItemAction action) {
-    if (auto piece = std::dynamic_pointer_cast<Equipment>(item)) {
-        ToolTip::getInstance().show(screen_, std::move(piece));
-    } else if (item) {
-        SpecialTip::getInstance().gettip(screen_, *item, std::move(action));
-    }
+    showItemPopup(screen_, item, std::move(action));
 }
 
 void SmithyPage::playEffect(std::string_view frames, double fps, Point centre, std::function<void()> then) {

@@ -26,7 +26,8 @@ int starsLost(int stars, double draw) {
 } // namespace
 
 StarChance starChance(int stars, int vipCode, int luckCharms) {
-    return {kPercentByStars.at(stars), kPercentByVipTier.at(vipCode % 10), luckCharms * kPercentPerLuckCharm};
+    return {kPercentByStars.at(stars), kPercentByVipTier.at(vipTier(vipCode)),
+            luckCharms * kPercentPerLuckCharm};
 }
 
 int getNeedStarStoneNum(int stars) {

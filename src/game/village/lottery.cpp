@@ -155,7 +155,7 @@ void Lotterypaneldo::Goodsdisplay() {
                              .centred = true,
                              .name = fmt::format("kuangtxt{}", slot)});
     }
-    enableDraw(profile().money() >= goldCost() && profile().prestige >= prestigeCost());
+    ui::setEnabled(*cjbtn_, profile().money() >= goldCost() && profile().prestige >= prestigeCost());
 }
 
 void Lotterypaneldo::updategoldtxt() {
@@ -163,10 +163,6 @@ void Lotterypaneldo::updategoldtxt() {
     goldtxt_->text = std::to_string(profile().money());
     tickettxt_->text = std::to_string(GameSaveAndLoad::getInstance().ticket());
     needtxt_->text = fmt::format("{}声望、{}元宝", prestigeCost(), goldCost());
-}
-
-void Lotterypaneldo::enableDraw(bool enabled) {
-    ui::setEnabled(*cjbtn_, enabled);
 }
 
 void Lotterypaneldo::highlight(int slot) {
@@ -187,7 +183,7 @@ void Lotterypaneldo::Zhuandong() {
     profile().prestige -= prestigeCost();
     profile().todaylotterynum = addCounts(profile().todaylotterynum, 1);
     updategoldtxt();
-    enableDraw(false);
+    ui::setEnabled(*cjbtn_, false);
 }
 
 void Lotterypaneldo::update() {

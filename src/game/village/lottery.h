@@ -21,7 +21,6 @@ private:
     void addLights(Container& wheel);
     void Goodsdisplay();
     void updategoldtxt();
-    void enableDraw(bool enabled);
     void highlight(int slot);
     void Zhuandong();
     void endSpin();

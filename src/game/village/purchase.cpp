@@ -1,13 +1,19 @@
 #include "game/village/purchase.h"
 
 #include "game/account/game_save_and_load.h"
+#include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
+#include "game/net/net_settings.h"
 #include "game/net/user_data_service.h"
+#include "game/village/shop_counter.h"
 #include "platform/animation_clock.h"
+#include "platform/device_store.h"
+#include "wire/json.h"
 
 #include <fmt/format.h>
 
+#include <map>
 #include <random>
 
 namespace iron {
@@ -19,8 +25,9 @@ constexpr double kRetrySeconds = 3;
 /// would repeat them.
 std::string newMark() {
     constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+    constexpr std::size_t kLength = 10;
     std::random_device random;
-    std::string mark(10, ' ');
+    std::string mark(kLength, ' ');
     std::ranges::generate(mark, [&] { return kAlphabet[random() % kAlphabet.size()]; });
     return mark;
 }
@@ -31,51 +38,98 @@ std::string runningCharacter() {
                         : "";
 }
 
-/// Kept alive by its request or its timer.
-class Purchase : public Owner, public std::enable_shared_from_this<Purchase> {
+/// The orders that have no answer yet. Any of them may have been paid for, so they are kept on the device
+/// and asked about again; the server charges a mark only once.
+class OrderBook : private Owner {
 public:
-    Purchase(Order order, std::function<void(const PurchaseAnswer&)> grant)
-        : order_(std::move(order)), grant_(std::move(grant)) {}
-
-    void send() {
-        if (runningCharacter() != buyer_) {
-            return sendLater();
+    OrderBook() {
+        const wire::Json stored =
+            wire::parseJson(DeviceStore::read(storeName_).value_or("")).value_or(wire::Json());
+        for (const wire::Json& row : stored) {
+            open_[wire::looseText(row, "Sendmark")] = {
+                {wire::looseText(row, "Id"), wire::looseInt(row, "Num"), wire::looseInt(row, "Spread")},
+                wire::looseText(row, "Buyer")};
         }
-        UserDataService::BuySomthing(
-            Consts::uid, order_.goodsId, order_.count, mark_, order_.spread,
-            [self = shared_from_this()](const auto& answer) { self->settle(answer); });
+    }
+
+    void place(const Order& order) {
+        const std::string mark = newMark();
+        open_[mark] = {order, runningCharacter()};
+        store();
+        ask(mark);
+    }
+
+    void resume() {
+        for (const auto& [mark, entry] : open_) {
+            if (!entry.asking) {
+                ask(mark);
+            }
+        }
     }
 
 private:
-    /// A lost answer may have been paid for, and the server charges a mark only once.
-    void sendLater() {
-        AnimationClock::delayCall(*this, kRetrySeconds, [self = shared_from_this()] { self->send(); });
+    struct Entry {
+        Order order;
+        std::string buyer;
+        bool asking = false; ///< A request is under way, or the timer for the next.
+    };
+
+    void ask(const std::string& mark) {
+        Entry& entry = open_.at(mark);
+        entry.asking = entry.buyer == runningCharacter();
+        if (entry.asking) {
+            UserDataService::BuySomthing(Consts::uid, entry.order.goodsId, entry.order.count, mark,
+                                         entry.order.spread,
+                                         [this, mark](const auto& answer) { settle(mark, answer); });
+        }
     }
 
-    void settle(const std::optional<PurchaseAnswer>& answer) {
-        if (!answer || runningCharacter() != buyer_) {
-            return sendLater();
+    void settle(const std::string& mark, const std::optional<PurchaseAnswer>& answer) {
+        if (!answer || open_.at(mark).buyer != runningCharacter()) {
+            return AnimationClock::delayCall(*this, kRetrySeconds, [this, mark] { ask(mark); });
         }
-        TipUtil::HideWaitTip();
-        if (answer->Result != 1 || answer->Sendmark != mark_) {
+        const Order order = open_.extract(mark).mapped().order;
+        store();
+        // Elsewhere the spinner waits for something else.
+        if (ChangeWorld::runningKey() == ChangeWorld::SHOP_WORLD) {
+            TipUtil::HideWaitTip();
+        }
+        if (answer->Result != 1 || answer->Sendmark != mark) {
             return TipUtil::getTip1("购买失败");
         }
-        // Before the grant, whose save carries a copy of the balance.
+        // Before the delivery, whose save carries a copy of the balance.
         GameSaveAndLoad::getInstance().setTicket(answer->Ticket);
-        grant_(*answer);
+        ShopCounter::deliver(order, *answer);
     }
 
-    Order order_;
-    std::function<void(const PurchaseAnswer&)> grant_;
-    std::string mark_ = newMark();
-    std::string buyer_ = runningCharacter();
+    void store() const {
+        if (open_.empty()) {
+            return DeviceStore::erase(storeName_);
+        }
+        wire::Json rows = wire::Json::array();
+        for (const auto& [mark, entry] : open_) {
+            rows.push_back({{"Sendmark", mark},
+                            {"Id", entry.order.goodsId},
+                            {"Num", entry.order.count},
+                            {"Spread", entry.order.spread},
+                            {"Buyer", entry.buyer}});
+        }
+        DeviceStore::write(storeName_, wire::writeJson(rows));
+    }
+
+    std::string storeName_ = "orders " + NetSettings::serverKey;
+    std::map<std::string, Entry> open_; ///< By mark.
 };
 
 } // namespace
 
-void purchase(const Order& order, std::function<void(const PurchaseAnswer&)> grant) {
+void purchase(const Order& order) {
     TipUtil::getWaitTip();
-    make<Purchase>(order, std::move(grant))->send();
+    lastingState<OrderBook>().place(order);
+}
+
+void resumePurchases() {
+    lastingState<OrderBook>().resume();
 }
 
 } // namespace iron

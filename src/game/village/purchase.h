@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/net/answers.h"
+#include <string>
 
 namespace iron {
 
@@ -11,8 +11,11 @@ struct Order {
 };
 
 /// Buys from the game server behind the wait spinner, asking again until it has an answer. A refusal shows
-/// its toast. Once it is paid, the new balance is stored and `grant` runs, exactly once and only while the
-/// character who ordered is the one being played; the shop may have closed by then.
-void purchase(const Order& order, std::function<void(const PurchaseAnswer&)> grant);
+/// its toast. Once it is paid, the new balance is stored and the goods are delivered, exactly once and only
+/// while the character who ordered is the one being played; the shop may have closed by then.
+void purchase(const Order& order);
+
+/// Asks again about the orders that the running character left unanswered, in this run or an earlier one.
+void resumePurchases();
 
 } // namespace iron

@@ -6,7 +6,6 @@
 #include "game/core/consts.h"
 #include "game/goods/getspecial.h"
 #include "game/hero/base_hero_entity.h"
-#include "game/hud/head_base.h"
 #include "game/village/shop_counter.h"
 #include "game/village/shop_rules.h"
 
@@ -57,12 +56,6 @@ ShopEntitydo::ShopEntitydo() {
 void ShopEntitydo::update() {
     goldtxt_->text = std::to_string(Consts::hero->data.money());
     tickettxt_->text = std::to_string(GameSaveAndLoad::getInstance().ticket());
-}
-
-void ShopEntitydo::removed() {
-    if (HeadBase* hud = HeadBase::existing()) {
-        hud->updateMoneytxt();
-    }
 }
 
 void ShopEntitydo::PutBtn(Tab tab) {

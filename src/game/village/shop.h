@@ -12,7 +12,6 @@ public:
 
     /// Keeps the two figures true, whichever answer changes them.
     void update() override;
-    void removed() override;
 
 private:
     enum class Tab { Vip, Items, Specials };

@@ -5,6 +5,7 @@
 #include "game/core/tip_util.h"
 #include "game/goods/getspecial.h"
 #include "game/hero/base_hero_entity.h"
+#include "game/net/answers.h"
 #include "game/net/server_timer_util.h"
 #include "game/village/purchase.h"
 #include "game/village/shop_rules.h"
@@ -29,30 +30,44 @@ void SureBuyVip(const ShopRow& row, int upgradePrice) {
     if (!canPay(upgradePrice > 0 ? upgradePrice : row.price)) {
         return TipUtil::getTip1("点券不足");
     }
-    purchase({std::to_string(row.id), 1, upgradePrice}, [&row](const PurchaseAnswer&) {
-        Getspecial::Savegoods(Getspecial::Getgoods(row.id, 1));
-        TipUtil::getTip1("购买成功");
-    });
+    purchase({std::to_string(row.id), 1, upgradePrice});
 }
 
 void SurebuyDaoju(const ShopRow& row, int quantity) {
     if (!canPay(row.price * quantity)) {
         return TipUtil::getTip1("点券不足,购买失败");
     }
-    purchase({std::to_string(row.id), row.num * quantity}, [&row](const PurchaseAnswer& answer) {
-        const auto goods = Getspecial::Getgoods(answer.Id, answer.Num);
-        Getspecial::Savegoods(goods);
-        if (goods) {
-            GameSaveAndLoad::statistic("goumai", fmt::format("{}{}{}", Consts::uname, row.name, answer.Num));
-            TipUtil::getTip1("购买成功");
-        }
-    });
+    purchase({std::to_string(row.id), row.num * quantity});
 }
 
-void grantSpecial(const ShopRow& row, int slot, const PurchaseAnswer& answer) {
-    // A late answer may find another day's offer in the slot.
-    if (ShopCounter::todaysSpecials()[slot] == &row) {
-        profile().istejiabuy[slot] = true;
+std::string specialId(const ShopRow& row) {
+    return fmt::format("{}{}", wire::kSpecialPrefix, row.id);
+}
+
+const ShopRow* rowOf(const Order& order, const std::vector<ShopRow>& rows) {
+    const auto row =
+        std::ranges::find(rows, order.goodsId, [](const ShopRow& each) { return std::to_string(each.id); });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+void grantVip(const ShopRow& row) {
+    Getspecial::Savegoods(Getspecial::Getgoods(row.id, 1));
+    TipUtil::getTip1("购买成功");
+}
+
+void grantItem(const ShopRow& row, const PurchaseAnswer& answer) {
+    const auto goods = Getspecial::Getgoods(answer.Id, answer.Num);
+    Getspecial::Savegoods(goods);
+    if (goods) {
+        GameSaveAndLoad::statistic("goumai", fmt::format("{}{}{}", Consts::uname, row.name, answer.Num));
+        TipUtil::getTip1("购买成功");
+    }
+}
+
+void grantSpecial(const Order& order, const PurchaseAnswer& answer) {
+    // A late answer may find another day's offers.
+    for (int slot = 0; const ShopRow* offer : ShopCounter::todaysSpecials()) {
+        profile().istejiabuy[slot++] |= specialId(*offer) == order.goodsId && offer->num == order.count;
     }
     const auto goods = Getspecial::Getgoods(answer.Id, answer.Num);
     Getspecial::Savegoods(goods);
@@ -102,8 +117,17 @@ void ShopCounter::Tejiabuy(int slot) {
     if (Isvip(row) != 0 && Isvip(row) <= profile().vip) {
         return TipUtil::getTip1("你已经拥有不低于此等级的vip了");
     }
-    purchase({fmt::format("{}{}", wire::kSpecialPrefix, row.id), row.num},
-             [&row, slot](const PurchaseAnswer& answer) { grantSpecial(row, slot, answer); });
+    purchase({specialId(row), row.num});
+}
+
+void ShopCounter::deliver(const Order& order, const PurchaseAnswer& answer) {
+    if (const ShopRow* level = rowOf(order, wire::vipRows())) {
+        grantVip(*level);
+    } else if (const ShopRow* item = rowOf(order, wire::itemRows())) {
+        grantItem(*item, answer);
+    } else {
+        grantSpecial(order, answer);
+    }
 }
 
 std::array<const ShopRow*, 2> ShopCounter::todaysSpecials() {

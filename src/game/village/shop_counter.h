@@ -7,6 +7,9 @@
 
 namespace iron {
 
+struct Order;
+struct PurchaseAnswer;
+
 /// What the shop's buy buttons do, from the checks and the question to the grant. None of it needs the panel,
 /// which a late answer may outlive.
 class ShopCounter {
@@ -17,6 +20,8 @@ public:
     static void BuyVip(const wire::ShopRow& row);
     static void BuyDaoju(const wire::ShopRow& row);
     static void Tejiabuy(int slot);
+    /// Grants and saves what has been paid for.
+    static void deliver(const Order& order, const PurchaseAnswer& answer);
 
     /// Draws them first if the day is new, or the profile does not name two.
     static std::array<const wire::ShopRow*, 2> todaysSpecials();

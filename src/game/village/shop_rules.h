@@ -2,8 +2,8 @@
 
 #include "wire/shop_tables.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace iron {
 

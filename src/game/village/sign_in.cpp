@@ -8,7 +8,6 @@
 #include "game/core/tip_util.h"
 #include "game/goods/getspecial.h"
 #include "game/hero/base_hero_entity.h"
-#include "game/hud/head_base.h"
 #include "game/net/server_timer_util.h"
 #include "wire/tables.h"
 
@@ -17,6 +16,9 @@
 
 namespace iron {
 namespace {
+
+/// The counted days at which the gifts open.
+constexpr std::array kGiftDays{1, 5, 10, 11, 15, 20, 21, 25, 30};
 
 constexpr Size kWindow{900, 530};
 constexpr Size kView{740, 330};
@@ -32,7 +34,7 @@ HeroData& profile() {
 }
 
 bool isClaimable(std::size_t gift) {
-    return std::max(profile().signNum, 1) >= Signdo::kGiftDays[gift] && !profile().signlinqu[gift];
+    return std::max(profile().signNum, 1) >= kGiftDays[gift] && !profile().signlinqu[gift];
 }
 
 /// Days count from 1.
@@ -93,12 +95,6 @@ Signdo::Signdo() {
 
 void Signdo::update() {
     myscroll_->OnEnterFrame();
-}
-
-void Signdo::removed() {
-    if (HeadBase* hud = HeadBase::existing()) {
-        hud->updateMoneytxt();
-    }
 }
 
 void Signdo::addDay(Container& calendar, int day) {

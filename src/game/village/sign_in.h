@@ -2,8 +2,6 @@
 
 #include "game/bag/hero_screen.h"
 
-#include <array>
-
 namespace iron {
 
 class BaseGoods;
@@ -12,13 +10,9 @@ class Myscroll;
 /// The month's sign-in calendar and its gifts. The village counts the days; this only shows them.
 class Signdo final : public TBEntity {
 public:
-    /// The counted days at which the gifts open.
-    static constexpr std::array<int, 9> kGiftDays{1, 5, 10, 11, 15, 20, 21, 25, 30};
-
     Signdo();
 
     void update() override;
-    void removed() override;
 
 private:
     struct Gift {

@@ -19,10 +19,7 @@ constexpr int kSignInButtonLevel = 6;
 constexpr Size kNoticeBox{640, 380};
 
 void Lookproclamation() {
-    // Just above the world, so that the back key's question is not hidden under the board.
-    const auto board = make<Container>();
-    GameEngine& root = *GameEngine::_instance;
-    root.addChildAt(board, root.getChildIndex(TB::world()) + 1);
+    const auto board = GameEngine::_instance->add<Container>();
     board->name = "notice";
     ui::shade(*board);
     const Point centre{Consts::viewWidth() / 2, Consts::viewHeight() / 2};

@@ -11,6 +11,7 @@
 #include "game/stage/level_manager.h"
 #include "game/stage/view_controller.h"
 #include "game/village/new_day.h"
+#include "game/village/purchase.h"
 
 namespace iron {
 namespace {
@@ -52,6 +53,7 @@ void WorldVillage::setUp() {
     head->updateMoneytxt();
     head->updateFuhuotxt();
     GameSaveAndLoad::getInstance().gameSave(Consts::saveIndex);
+    resumePurchases();
 }
 
 void WorldVillage::end() {
