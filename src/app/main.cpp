@@ -64,6 +64,13 @@ void finishRequests() {
     }
 }
 
+/// Closing the terminal that started the game saves like closing its window.
+void saveOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN); // Started with nohup.
+    }
+}
+
 void run(const Options& options) {
     const Size size = Window::parseSize(options.size);
     if (!options.server.empty() && !options.server.starts_with("http://") &&
@@ -92,6 +99,7 @@ void run(const Options& options) {
 
     const char* analyticsKey = std::getenv("IRON_OATH_ANALYTICS_KEY");
     ironOathForMobile::getInstance().start(analyticsKey ? analyticsKey : "");
+    saveOnHangUp();
     play(window);
     Audio::closeDevice();
     finishRequests();

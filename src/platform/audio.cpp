@@ -36,9 +36,7 @@ std::optional<std::filesystem::path> announce(const std::string& name) {
     Audio::started.emit(name);
     const std::filesystem::path file = mixer().folder / (name + ".ogg");
     if (std::error_code error; !std::filesystem::exists(file, error)) {
-        if (std::filesystem::exists(mixer().folder, error)) { // WIRE(lead): always, once sounds are baked
-            logError(fmt::format("the sound \"{}\" is missing", name));
-        }
+        logError(fmt::format("the sound \"{}\" is missing", name));
         return std::nullopt;
     }
     return mixer().open ? std::optional(file) : std::nullopt;

@@ -18,7 +18,6 @@ public:
     /// The button keeps its size.
     void setUpState(Ptr<Texture> texture);
     void setUpState(std::string_view textureName);
-    void setDownState(Ptr<Texture> texture) { downState_ = std::move(texture); }
     TextField& label() { return *label_; }
     Image& background() { return *background_; }
     /// Holds the picture and the label. What is added here shrinks with them.

@@ -92,7 +92,7 @@ protected:
     friend class Stage;
     /// Runs before the `touched` listeners.
     virtual void onTouch(const TouchEvent&) {}
-    /// A touch will send no more events here: its target left the screen, or the game did.
+    /// A touch will send no more events here: its target has left the screen.
     virtual void onTouchLost() {}
 
 private:

@@ -27,7 +27,9 @@ void Stage::sendTouch(int id, TouchPhase phase, Point global) {
     auto current = std::ranges::find(touches_, id, &Touch::id);
     if (phase == TouchPhase::Began && current == touches_.end()) {
         Node* hit = hitTest(global);
-        current = touches_.insert(current, {.id = id, .target = (hit ? hit : this)->shared()});
+        const std::vector<Ptr<Node>> path = chainFrom((hit ? hit : this)->shared());
+        current =
+            touches_.insert(current, {.id = id, .target = path.front(), .path = {path.begin(), path.end()}});
     } else if (phase == TouchPhase::Began || current == touches_.end()) {
         return;
     }
@@ -65,8 +67,10 @@ void Stage::dispatch(const TouchEvent& event) {
 }
 
 void Stage::reportLost(const Touch& touch) {
-    for (const Ptr<Node>& node : chainFrom(touch.target.lock())) {
-        node->onTouchLost();
+    for (const std::weak_ptr<Node>& step : touch.path) {
+        if (const Ptr<Node> node = step.lock()) {
+            node->onTouchLost();
+        }
     }
 }
 

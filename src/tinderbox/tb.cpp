@@ -16,6 +16,8 @@ double gap(double start1, double end1, double start2, double end2) {
 
 void TB::setWorld(Ptr<TBWorld> next) {
     if (next && next != world_) {
+        // It shows for one more frame, in which a double click must not revive, pay or restart twice.
+        world_->touchable = false;
         keepUntilFrameEnd(std::exchange(pending_, std::move(next)));
         switchRequested.emit();
     }

@@ -27,7 +27,7 @@ public:
     /// The running world.
     static TBWorld& world() { return *world_; }
     /// Asks for a switch at the end of the engine step; the last request wins. Asking for the running world
-    /// does nothing.
+    /// does nothing. The running world takes no new touches meanwhile.
     static void setWorld(Ptr<TBWorld> next);
     static void setWorld(TBWorld& next) { setWorld(next.shared<TBWorld>()); }
     static TBWorld* pendingWorld() { return pending_.get(); }

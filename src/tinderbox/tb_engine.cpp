@@ -67,6 +67,7 @@ void TBEngine::switchWorld() {
     keepUntilFrameEnd(old);
 
     TB::world_ = std::exchange(TB::pending_, nullptr);
+    TB::world_->touchable = true;
     TB::world_->updateLists();
     addChildAt(TB::world_, kWorldIndex);
     TB::world_->begin();

@@ -83,7 +83,7 @@ TEST(Touch, IsCapturedAndBubblesAndSkipsOnlyHiddenNodes) {
     panel->add<Quad>(100, 100)->visible = false;
     std::vector<std::pair<TouchPhase, std::size_t>> seen;
     panel->touched.connect(*panel, [&](const TouchEvent& event) {
-        EXPECT_TRUE(event.touch.isOn(*clear));
+        EXPECT_EQ(event.touch.target.lock(), clear);
         seen.emplace_back(event.touch.phase, event.touches.size());
     });
     int taps = 0;
@@ -238,6 +238,21 @@ TEST(ScrollContainer, ADragIsNoTapAndComesToRestOnAPage) {
     EXPECT_EQ(taps, 1);
     list->scrollTo(999);
     EXPECT_EQ(list->page(), 2);
+}
+
+TEST(ScrollContainer, TakesTheNextFingerAfterTheDraggedRowIsGone) {
+    Stage& stage = Stage::get();
+    const auto list = stage.add<ScrollContainer>(100, 100, ScrollContainer::Axis::Vertical);
+    list->setContentLength(500);
+    const auto row = list->content().add<Quad>(100, 100);
+    stage.sendTouch(0, Began, {50, 90});
+    stage.sendTouch(0, Moved, {50, 60});
+    row->removeFromParent(true);
+    stage.sendTouch(0, Ended, {50, 60});
+    EXPECT_FALSE(list->isScrolling());
+    stage.sendTouch(1, Began, {50, 90});
+    stage.sendTouch(1, Moved, {50, 70});
+    EXPECT_EQ(list->position(), 50);
 }
 
 } // namespace

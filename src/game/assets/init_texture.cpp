@@ -32,7 +32,7 @@ Ptr<Container> stageStrip;
 Ptr<Container> villageScene;
 
 void queue(const std::string& folder) {
-    assets().enqueue(Consts::appDir / "assets/newtexture" / folder);
+    Consts::Myassetmanager.enqueue(Consts::appDir / "assets/newtexture" / folder);
 }
 
 void queueHero(int role) {
@@ -127,7 +127,7 @@ void InitTexture::dispose() {
     TextureManage::disposeAll();
     AllEnemies::exitInstance();
     StageCounters::reset();
-    assets().release();
+    Consts::Myassetmanager.release();
 }
 
 void InitTexture::disposeAll() {
@@ -139,7 +139,7 @@ void InitTexture::disposeAll() {
     HeadBase::exitInstance();
     SkillPanel::exitInstance();
     TextureManage::disposeAll();
-    assets().release();
+    Consts::Myassetmanager.release();
 }
 
 Ptr<TextureAtlas> InitTexture::getSmallTextureMovie(const std::string& name) {

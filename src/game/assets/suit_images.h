@@ -49,7 +49,6 @@ private:
 };
 
 struct MissingSuit : std::invalid_argument {
-    static constexpr int kCode = 250;
     MissingSuit() : std::invalid_argument("ArgumentError: Error #0250: 老大你的参数错啦") {}
 };
 

@@ -4,7 +4,7 @@
 
 namespace iron {
 
-/// Textures that code cuts at run time, kept by name.
+/// Textures that code draws at run time, kept by name.
 class TextureManage {
 public:
     static inline TexturesByName dic;

@@ -39,6 +39,11 @@ Textures skillLooks(SkillSlot slot) {
 
 } // namespace
 
+void AttackButton::exitInstance() {
+    Shade::releaseDisc();
+    Singleton::exitInstance();
+}
+
 void AttackButton::init() {
     if (jump_)
         return;
@@ -130,6 +135,11 @@ void AttackButton::reset() {
     ButtonData::isSkillWanMaDown = false;
     for (const SkillPlace& place : kSkillPlaces)
         *place.held = false;
+}
+
+/// A reset leaves the cavalry's button held, and a finger lifted under an overlay is never seen to end.
+void AttackButton::onTouchLost() {
+    ButtonData::isSkillWanMaDown = false;
 }
 
 } // namespace iron

@@ -12,6 +12,9 @@ class BaseSkill;
 /// The pad at the lower right: attack, jump, the skills and the cavalry charge. It is built for one hero.
 class AttackButton final : public BaseButton, public Singleton<AttackButton> {
 public:
+    /// Releases the pad with its hero; the next one gets a pad of his own.
+    static void exitInstance();
+
     void init();
     /// Redraws the anger gauge.
     void updateAp();
@@ -32,6 +35,7 @@ private:
         Textures looks; ///< An active skill's: not learned, too little MP, ready.
     };
 
+    void onTouchLost() override;
     SkillButton addSkillButton(const std::string& buttonName, Textures looks, Point at, bool& held);
     void layOut(bool easyMode);
     static void show(SkillButton& button, const BaseSkill& skill);

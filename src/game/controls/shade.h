@@ -11,6 +11,8 @@ public:
     static constexpr int kStrips = 30;
 
     Shade();
+    /// Forgets the picture that all shades are cut from.
+    static void releaseDisc();
 
     [[nodiscard]] int cleared() const { return cleared_; }
     void setCleared(int strips);

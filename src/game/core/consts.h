@@ -2,7 +2,6 @@
 
 #include "platform/asset_manager.h"
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,8 +58,7 @@ public:
     static inline AssetManager& Myassetmanager = assets();
     static ServerTimerUtil& sertimer();
     static inline std::filesystem::path appDir; ///< Holds "assets" and "embedded".
-    static inline std::string lng = "CH";
-    static inline bool isDebug = false; ///< The keyboard plays.
+    static inline bool isDebug = false;         ///< The keyboard plays.
 
     struct LotteryPrize {
         int id = 0;

@@ -52,7 +52,7 @@ void GameEngine::init() {
     const auto bar = splash_->add<ProgressBar>(kBarWidth, kBarHeight);
     bar->moveTo({(Consts::viewWidth() - kBarWidth) / 2, Consts::viewHeight() * kBarDepth});
 
-    assets().loadQueue(*this, [this, &bar = *bar](double ratio) {
+    Consts::Myassetmanager.loadQueue(*this, [this, &bar = *bar](double ratio) {
         bar.setRatio(ratio);
         if (ratio == 1) {
             AnimationClock::delayCall(*this, kPauseAfterLoadSeconds, [this] { completeStartUp(); });
@@ -61,7 +61,7 @@ void GameEngine::init() {
 }
 
 void GameEngine::completeStartUp() {
-    assets().keepLoaded();
+    Consts::Myassetmanager.keepLoaded();
     Runtime::guarded(ironOathForMobile::loadCompletHandler);
     std::exchange(splash_, nullptr)->removeFromParent(true);
     defaultBackdrop_ = assets().texture("ditu");

@@ -46,7 +46,7 @@ void ironOathForMobile::start(const std::string& analyticsKey) {
 
     Audio::setFolder(Consts::appDir / "embedded/sounds");
     for (const char* folder : {"embedded", "assets/newtexture/nodispose", "assets/newtexture/begin"}) {
-        assets().enqueue(Consts::appDir / folder);
+        Consts::Myassetmanager.enqueue(Consts::appDir / folder);
     }
     UserDataService::SetPlatform(std::string(wire::kPlatformCode));
     AccountService::init(NetSettings::mainurl, NetSettings::serverKey);
@@ -76,6 +76,16 @@ void ironOathForMobile::askToExit() {
     }
     waitHidden_ = waiting;
     TipUtil::getTip3("确定要退出游戏？", true, Sureback, [this] { Nowant(); });
+    TipUtil::boxOpening.connect(*this, [this] { withdrawExitQuestion(); });
+}
+
+/// The game goes on under the question, and a late answer may bring a box that needs its own reply.
+void ironOathForMobile::withdrawExitQuestion() {
+    TipUtil::boxOpening.disconnect(*this);
+    if (TipUtil::isBoxOpen()) {
+        TipUtil::hideHandler();
+        Nowant();
+    }
 }
 
 void ironOathForMobile::Nowant() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void askToExit();
+    void withdrawExitQuestion();
     void Nowant();
     void goToBackground();
     void returnToForeground();

@@ -96,8 +96,8 @@ struct QuantityBox : Box {
 struct Layer {
     Ptr<Quad> shade = GameEngine::_instance->add<Quad>(Consts::viewWidth(), Consts::viewHeight(), 0x000000);
     Ptr<Container> toast = addDialog("tip1");
-    Box message{"tip2", {500, 300}, -50, {410, 150}};
-    Box question{"tip3", {500, 300}, -50, {410, 150}};
+    Box message{"tip2", {500, 300}, -60, {410, 140}};
+    Box question{"tip3", {500, 300}, -60, {410, 140}};
     QuantityBox quantity;
     Ptr<Container> spinner = addDialog("waittip");
 
@@ -112,9 +112,9 @@ struct Layer {
         toast->touchable = false;
         ui::picture(*toast, {.texture = "tipkuang0000", .size = {552, 72}, .centred = true});
         toastText = addText(*toast, "text", 0, {500, 40});
-        message.addOk({0, 80});
-        question.addOk({-100, 80});
-        question.addCancel({100, 80});
+        message.addOk({0, 60});
+        question.addOk({-100, 60});
+        question.addCancel({100, 60});
 
         dragon = spinner->add<Clip>(assets().textures("long"), kFramesPerSecond);
         dragon->name = "long";
@@ -140,6 +140,7 @@ struct Layer {
     }
 
     void open(Box& box, std::string_view text, bool withShade, Callback onOk, Callback onCancel) const {
+        TipUtil::boxOpening.emit();
         TipUtil::Addnum = 1;
         box.text->text = text;
         box.node->visible = true;

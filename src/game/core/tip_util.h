@@ -24,6 +24,8 @@ public:
     static inline Signal<> okbtndo;
     /// `HideWaitTip` has been called, whether or not the spinner showed.
     static inline Signal<> waitEnded;
+    /// One of the three boxes is about to open.
+    static inline Signal<> boxOpening;
 
     static void initView();
     static bool isInit();

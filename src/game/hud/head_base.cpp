@@ -136,6 +136,10 @@ void HeadBase::Displaybtn(bool show) {
         addbtn_->visible = shopsprite_->visible = show;
 }
 
+Ptr<HeadPanel> HeadBase::InitOtherhead(int role) {
+    return make<HeadPanel>(role, HeadPanel::Side::Opponent);
+}
+
 void HeadBase::countHit() {
     if (!profile())
         return;

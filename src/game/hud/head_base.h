@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display.h"
-#include "platform/singleton.h"
 #include "tinderbox/tb_entity.h"
 
 namespace iron {
@@ -35,6 +34,9 @@ public:
     void countHit();
     /// Shows or hides the drawer and its button.
     void Displaybtn(bool show = false);
+
+    /// A new mirrored panel for an arena opponent of that role. It belongs to the caller.
+    static Ptr<HeadPanel> InitOtherhead(int role);
 
     void added() override;
     void update() override;

@@ -4,8 +4,6 @@
 
 namespace iron {
 
-class HeroData;
-
 /// A bar with its "current/total" text.
 struct Gauge {
     Ptr<Image> bar;

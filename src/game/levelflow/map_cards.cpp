@@ -62,7 +62,6 @@ void EntryCard::addLock(const std::string& lockName) {
 }
 
 void enterStage(const std::string& key, int stageNumber, int mode) {
-    TB::world().touchable = false; // The map shows for one more frame, and must not be paid twice in it.
     Consts::level = key;
     Consts::ENEMYXML = stageNumber;
     Consts::selectDifficult = mode;

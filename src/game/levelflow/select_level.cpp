@@ -69,15 +69,10 @@ void addButton(Container& map, const Place& place) {
     button->moveTo(place.at);
 }
 
-void leaveMap(std::string_view road) {
-    TB::world().touchable = false;
-    takeLoadingRoad(road);
-}
-
 void onPK() {
     Consts::ENEMYXML = kArenaStage;
     Consts::selectDifficult = 2;
-    leaveMap(road::kArenaLobby);
+    takeLoadingRoad(road::kArenaLobby);
 }
 
 } // namespace
@@ -91,7 +86,7 @@ void SelectLevel::added() {
     buildMap();
     unlockPlaces();
     ui::button(*sprit_, {.at = {0, 451}, .texture = "selectlevel_backBtn0000", .name = "levelBack_btn"},
-               [] { leaveMap(road::kVillage); });
+               [] { takeLoadingRoad(road::kVillage); });
 }
 
 void SelectLevel::buildMap() {

@@ -67,7 +67,7 @@ void WorldPK::setUp() {
 
 void WorldPK::addOpponentPanel() {
     const BaseHeroEntity& opponent = *PkConsts::pk1v1Hero;
-    opponentPanel_ = head->add<HeadPanel>(opponent.role().index, HeadPanel::Side::Opponent);
+    opponentPanel_ = head->addChild(HeadBase::InitOtherhead(opponent.role().index));
     opponentPanel_->moveTo({AttackButton::getInstance().x, -30});
     opponentPanel_->lvltxt->text = std::to_string(opponent.data.level());
 }

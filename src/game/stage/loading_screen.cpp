@@ -130,7 +130,7 @@ void LoadingPanel::added() {
     progressBar_->setRatio(0);
     showTip();
     road->releaseAndQueue();
-    assets().loadQueue(*this, [this, road](double ratio) {
+    Consts::Myassetmanager.loadQueue(*this, [this, road](double ratio) {
         progressBar_->setRatio(ratio);
         if (ratio == 1)
             AnimationClock::delayCall(*this, kFinishDelaySeconds,
@@ -142,16 +142,6 @@ void LoadingPanel::showTip() {
     const int count = static_cast<int>(tips_.size());
     // The last tip greets new players.
     tip_->text = tips_.at(static_cast<std::size_t>(Consts::isNewGame ? count - 1 : Random::below(count)));
-}
-
-void WorldLoading::begin() {
-    BaseWorld::begin();
-    LevelManager::getInstance().setScene(Consts::SCENE_LOADING);
-}
-
-void WorldLoading::end() {
-    BaseWorld::end();
-    removeAll(true);
 }
 
 } // namespace iron

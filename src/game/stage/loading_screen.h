@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/base_world.h"
+#include "game/core/consts.h"
 #include "game/core/widgets.h"
 #include "platform/singleton.h"
 
@@ -23,10 +24,9 @@ private:
     Ptr<ProgressBar> progressBar_;
 };
 
-class WorldLoading final : public BaseWorld {
+class WorldLoading final : public SceneWorld {
 public:
-    void begin() override;
-    void end() override;
+    WorldLoading() : SceneWorld(Consts::SCENE_LOADING) {}
 };
 
 } // namespace iron

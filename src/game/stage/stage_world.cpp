@@ -48,7 +48,8 @@ void StageWorld::setUp() {
     isNotShake = true;
     angernum = 0;
 
-    LevelManager::getInstance().setScene(layout_.scene);
+    levelManager = &LevelManager::getInstance();
+    levelManager->setScene(layout_.scene);
     _viewController = make<ViewController>();
     Consts::hero->moveTo(layout_.heroStart);
     add(Consts::hero);

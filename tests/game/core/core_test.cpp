@@ -2,6 +2,8 @@
 #include "drive/hero_shortcut.h"
 #include "drive/staging.h"
 #include "game/assets/sound_manager.h"
+#include "game/controls/attack_button.h"
+#include "game/controls/button_data.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/core/myscroll.h"
@@ -14,6 +16,7 @@
 #include "platform/analytics.h"
 #include "platform/audio.h"
 #include "platform/runtime.h"
+#include "platform/ui.h"
 #include "support/test_game.h"
 
 namespace iron {
@@ -99,6 +102,45 @@ TEST_F(Core, TheBackKeyNeverSharesABoxAndRestoresOnlyAnOpenWait) {
     game.press("确定");
     EXPECT_TRUE(Runtime::exiting());
     EXPECT_THAT(game.requests().back(), testing::HasSubstr("commituserdata"));
+}
+
+TEST_F(Core, ABoxThatOpensUnderTheExitQuestionTakesItsPlace) {
+    bool claimed = false;
+    game.back();
+    TipUtil::getTip3("继续领取？", true, [&] { claimed = true; });
+    game.press("确定");
+    EXPECT_TRUE(claimed);
+    EXPECT_FALSE(Runtime::exiting());
+}
+
+TEST_F(Core, AWorldOnItsWayOutTakesNoSecondClickUntilItIsBack) {
+    int presses = 0;
+    const auto button = ui::button(TB::world(), {.at = {400, 200}}, [&] {
+        ++presses;
+        ChangeWorld::change(ChangeWorld::SETPANEL_WORLD);
+    });
+    for (int click = 0; click < 2; ++click) {
+        game.touch(0, TouchPhase::Began, game.centreOf(*button));
+        game.touch(0, TouchPhase::Ended, game.centreOf(*button));
+    }
+    EXPECT_EQ(presses, 1);
+    game.step();
+    ChangeWorld::resume();
+    game.step();
+    game.tap(*button);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(Core, TheCavalryButtonIsLetGoByAFingerLiftedUnderAnOverlay) {
+    drive::enterStage(game, "level1", 1);
+    AttackButton::getInstance().updateWanmaAp(2);
+    const Point face = game.centreOf(*game.find("skillWanmabtn"));
+    game.touch(1, TouchPhase::Began, face);
+    ASSERT_TRUE(ButtonData::isSkillWanMaDown);
+    ChangeWorld::change(ChangeWorld::SETPANEL_WORLD);
+    game.step();
+    game.touch(1, TouchPhase::Ended, face);
+    EXPECT_FALSE(ButtonData::isSkillWanMaDown);
 }
 
 TEST_F(Core, TheBackgroundSavesMutesAndStopsTime) {
