@@ -100,7 +100,14 @@ void run(const Options& options) {
     const char* analyticsKey = std::getenv("IRON_OATH_ANALYTICS_KEY");
     ironOathForMobile::getInstance().start(analyticsKey ? analyticsKey : "");
     saveOnHangUp();
-    play(window);
+    try {
+        play(window);
+    } catch (const std::exception&) {
+        // A window that fails is no reason to lose what was played in it.
+        ironOathForMobile::Sureback();
+        finishRequests();
+        throw;
+    }
     Audio::closeDevice();
     finishRequests();
 }

@@ -60,11 +60,6 @@ std::int64_t systemNowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
-    create_directories(dataDir);
-    return dataDir / "server.db";
-}
-
 /// "1.10" gives 1, 10, which compares as versions do. Zeros at the end are dropped.
 std::vector<int> versionParts(std::string_view version) {
     std::vector<int> parts;
@@ -91,8 +86,8 @@ Json tellTime(std::int64_t nowMs) {
 } // namespace
 
 Api::Api(const std::filesystem::path& dataDir, Settings settings, Clock nowMs)
-    : settings_(std::move(settings)), nowMs_(nowMs ? std::move(nowMs) : systemNowMs),
-      db_(databaseIn(dataDir)), accounts_(db_, settings_) {}
+    : settings_(std::move(settings)), nowMs_(nowMs ? std::move(nowMs) : systemNowMs), folderLock_(dataDir),
+      db_(dataDir / "server.db"), accounts_(db_, settings_) {}
 
 bool Api::serves(std::string_view method, std::string_view path) {
     if (method == "GET") {

@@ -2,6 +2,7 @@
 
 #include "server/accounts.h"
 #include "server/database.h"
+#include "server/folder_lock.h"
 #include "server/settings.h"
 
 #include <functional>
@@ -45,6 +46,7 @@ private:
 
     Settings settings_;
     Clock nowMs_;
+    FolderLock folderLock_;
     Database db_;
     Accounts accounts_;
 };

@@ -9,6 +9,7 @@ namespace iron::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kDiskFailure = "the disk refused to store the database's log";
 
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
@@ -111,6 +112,10 @@ void Database::transaction(const std::function<void()>& work) {
 /// Returns the number of the last commit that changed anything.
 std::uint64_t Database::commit(const std::function<void()>& work) {
     const std::lock_guard alone(mutex_);
+    // Going on would take tickets and use up gift codes for requests that can only be answered as failed.
+    if (const std::lock_guard lock(flushMutex_); diskFailed_) {
+        throw std::runtime_error(kDiskFailure);
+    }
     const auto changesBefore = sqlite3_total_changes64(connection_.get());
     run("BEGIN IMMEDIATE");
     try {
@@ -141,7 +146,7 @@ void Database::waitUntilOnDisk(std::uint64_t commit) {
         flushEnded_.notify_all();
     }
     if (commitsOnDisk_ < commit) {
-        throw std::runtime_error("the disk refused to store the database's log");
+        throw std::runtime_error(kDiskFailure);
     }
 }
 

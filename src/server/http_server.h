@@ -29,7 +29,7 @@ public:
         Log logError;
     };
 
-    /// Throws std::runtime_error when the database cannot be opened or the port is taken.
+    /// Throws std::runtime_error when the database cannot be opened, or its folder or the port is taken.
     explicit HttpServer(Options options);
     ~HttpServer();
 

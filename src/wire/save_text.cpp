@@ -6,7 +6,6 @@
 #include "wire/compression.h"
 
 #include <algorithm>
-#include <new>
 
 namespace iron::wire {
 namespace {

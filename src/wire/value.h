@@ -57,7 +57,6 @@ public:
         return list(List(std::begin(range), std::end(range)));
     }
 
-    Kind kind() const { return kind_; }
     /// Undefined or null.
     bool isMissing() const { return kind_ == Kind::Undefined || kind_ == Kind::Null; }
     bool isBool() const { return kind_ == Kind::Bool; }
@@ -79,7 +78,6 @@ public:
     /// Appends; a value that is no list becomes one first.
     void push(Value item);
 
-    const std::list<Member>& members() const { return members_; }
     const Value& get(std::string_view key) const;
     /// Adds or replaces a key; a value that is no object becomes one first.
     void set(std::string_view key, Value value);

@@ -156,6 +156,32 @@ TEST_F(StartScreen, BothSwitchesReadTheClockAndTheAccountSwitchRevokesTheToken) 
     EXPECT_TRUE(game.sees("登录已失效"));
 }
 
+TEST_F(StartScreen, TheNextLoginWaitsForASlowSaveAndInheritsNoTickets) {
+    Consts::firstOpenGame = true;
+    configure(R"({"startingTickets": 50})");
+    TestGame game(options);
+    GameSaveAndLoad& saves = GameSaveAndLoad::getInstance();
+    logIn(game);
+    enterVillage(game);
+    ASSERT_EQ(saves.ticket(), 50);
+    game.holdAnswers("commituserdatav2");
+    saves.gameSave();
+    Consts::hero->data.setLevel(7);
+    ChangeWorld::change(ChangeWorld::SETPANEL_WORLD);
+    game.waitFor("切换账号");
+    game.press("切换账号");
+    game.stepUntil([&] { return game.sees(kNoNetwork); }, "the time-out", 2 * TipUtil::kWaitFrames);
+    game.press("确定");
+    ASSERT_FALSE(game.find("loginname"));
+
+    game.releaseAnswers();
+    game.step(10);
+    game.failRequests("ticket/query");
+    logIn(game);
+    EXPECT_TRUE(game.sees("刘备 Lv7"));
+    EXPECT_EQ(saves.ticket(), 0);
+}
+
 TEST_F(StartScreen, TheZoneListScrollsUnderADragAndPicksAtATap) {
     configure(R"({"zoneCount": 15})");
     TestGame game(options);

@@ -175,6 +175,15 @@ TEST_F(Server, KeepsOneSavePerZoneAndNeverCallsAnUnreadableOneNew) {
     EXPECT_EQ(answer.body, "");
 }
 
+TEST(ADataFolder, ServesOneServerAtATime) {
+    const ScratchFolder folder;
+    {
+        const HttpServer first({.dataDir = folder.path(), .threads = 1});
+        EXPECT_THROW(HttpServer({.dataDir = folder.path(), .threads = 1}), std::runtime_error);
+    }
+    EXPECT_NO_THROW(HttpServer({.dataDir = folder.path(), .threads = 1}));
+}
+
 TEST_F(Server, TellsABarredAccountSoAndLetsItChangeNothing) {
     const ServerClient barred = player("dongzhuo");
     EXPECT_EQ(barred.post("commituserdatav2", saveOf(barred, "x")).status, 403);

@@ -108,13 +108,13 @@ void GameSaveAndLoad::sendNextCommit() {
     }
     const Commit commit = std::move(waiting_.front());
     waiting_.pop_front();
-    UserDataService::ToCommitUserDataIn(commit.platform, commit.uid, commit.uname, commit.text,
-                                        [this](const std::optional<CommitAnswer>& answer) {
-                                            if (!answer || answer->Result != 1) {
-                                                logWarning("The game server did not store a save.");
-                                            }
-                                            sendNextCommit();
-                                        });
+    UserDataService::ToCommitUserData(commit.uid, commit.uname, commit.text, commit.platform,
+                                      [this](const std::optional<CommitAnswer>& answer) {
+                                          if (!answer || answer->Result != 1) {
+                                              logWarning("The game server did not store a save.");
+                                          }
+                                          sendNextCommit();
+                                      });
 }
 
 bool GameSaveAndLoad::gameLoad(std::string_view slotKey) {

@@ -126,7 +126,8 @@ void menuPanel::Chongshi() {
         return;
     }
     if (Consts::changeid) {
-        return Startgame();
+        // A new login would replace the token that the last save needs, or fetch the save before it.
+        return saves().isSaving() ? TipUtil::getWaitTip() : Startgame();
     }
     if (++timescount_ > kMaxRetries) {
         return ironOathForMobile::Sureback();
@@ -203,7 +204,9 @@ void menuPanel::loginSuccessHandler(const AccountStatus& status) {
     } else if (status.code == AccountStatus::kCompleted) {
         Consts::uid = status.uid;
         Consts::uname = status.userName;
+        // Nothing of the account before may stand in for an answer that fails to come.
         saves().saveOb = {};
+        saves().setTicket(0);
         LoginWindow::reopenOnRefusedToken();
         TipUtil::getWaitTip();
         UserDataService::ToQueryUserData(Consts::uid, attempt_.guard([this](const auto& answer) {

@@ -3,7 +3,6 @@
 #include "game/goods/meteria.h"
 
 #include <array>
-#include <optional>
 
 namespace iron {
 

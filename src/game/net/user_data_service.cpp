@@ -94,13 +94,8 @@ void UserDataService::ToQueryUserData(const std::string& uid, Reply<UserDataAnsw
 }
 
 void UserDataService::ToCommitUserData(const std::string& uid, const std::string& uname,
-                                       const std::string& saveText, Reply<CommitAnswer> reply) {
-    ToCommitUserDataIn(platform_, uid, uname, saveText, std::move(reply));
-}
-
-void UserDataService::ToCommitUserDataIn(const std::string& platform, const std::string& uid,
-                                         const std::string& uname, const std::string& saveText,
-                                         Reply<CommitAnswer> reply) {
+                                       const std::string& saveText, const std::string& platform,
+                                       Reply<CommitAnswer> reply) {
     CommitUserDataV2.Communicate({{"Platform", platform}, {"Id", uid}, {"Data", saveText}, {"Name", uname}},
                                  getInstance().COMMIT_USERDATA_SUCCESS, std::move(reply));
 }

@@ -35,12 +35,10 @@ public:
     static void ToGetTime(Reply<std::string> reply = {});
 
     static void ToQueryUserData(const std::string& uid, Reply<UserDataAnswer> reply = {});
+    /// A save that has had to wait names its `platform`, since another zone may have been chosen meanwhile.
     static void ToCommitUserData(const std::string& uid, const std::string& uname,
-                                 const std::string& saveText, Reply<CommitAnswer> reply = {});
-    /// The same for the zone of `platform`, which need no longer be the chosen one.
-    static void ToCommitUserDataIn(const std::string& platform, const std::string& uid,
-                                   const std::string& uname, const std::string& saveText,
-                                   Reply<CommitAnswer> reply = {});
+                                 const std::string& saveText, const std::string& platform = platform_,
+                                 Reply<CommitAnswer> reply = {});
 
     static void ToQueryTicket(const std::string& uid, Reply<TicketAnswer> reply = {});
     static void ToAddTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply = {});
