@@ -1,5 +1,6 @@
 #include "game/bag/equipment_actions.h"
 #include "game/bag/rank_list_show.h"
+#include "game/net/answers.h"
 #include "game/core/tip_util.h"
 #include "skeleton/armature.h"
 #include "support/hero_game.h"
@@ -158,7 +159,7 @@ using PlayerDetail = HeroGame;
 
 TEST_F(PlayerDetail, ShowsWhatCanBeBelievedOfARankRecord) {
     const auto popup = ChangeWorld::currentWorld->addChild(make<RankListShow>());
-    popup->show("云长", 4321, 7, "关羽|31|999$0$0$0$,,,,$0*52$1$77$0$Jiagongji2,x$5*|23|");
+    popup->show({.userName = "云长", .score = 4321, .rank = 7, .extra = "关羽|31|999$0$0$0$,,,,$0*52$1$77$0$Jiagongji2,x$5*|23|"});
     EXPECT_TRUE(game.sees("31 (关羽)"));
     pressAll({"sword", "3级攻击魂石"});
     EXPECT_TRUE(game.sees("开启魂石宝箱"));
@@ -166,7 +167,7 @@ TEST_F(PlayerDetail, ShowsWhatCanBeBelievedOfARankRecord) {
     pressAll({"出售", "穿上", "返回"});
     EXPECT_EQ(profile().money(), 0);
 
-    popup->show("无名", 0, 8, "no record at all");
+    popup->show({.userName = "无名", .score = 0, .rank = 8, .extra = "no record at all"});
     EXPECT_EQ(game.find("青龙偃月刀"), nullptr);
     game.tap(kBesideEverything);
     EXPECT_FALSE(popup->visible);

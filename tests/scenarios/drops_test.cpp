@@ -33,7 +33,7 @@ TEST_F(Drops, ATakenPieceCanBeSoldWhileItsIconStillRises) {
     const auto drop = GoodsDrop::drop(piece(24, 2), atHero());
     game.stepUntil([&] { return drop->isPickUp; }, "the pick-up");
     const double takenAt = drop->y;
-    sell(profile(), *bags().equipmentArray.at(0));
+    sellHandler(profile(), *bags().equipmentArray.at(0));
     EXPECT_EQ(profile().money(), 640);
     game.step(34);
     EXPECT_NE(drop->world, nullptr);

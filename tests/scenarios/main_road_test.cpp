@@ -14,6 +14,7 @@
 #include "game/levelflow/enter_point_panel.h"
 #include "game/levelflow/play_rules.h"
 #include "game/levelflow/stage_counters.h"
+#include "platform/key.h"
 #include "support/test_game.h"
 
 namespace iron {
@@ -259,6 +260,22 @@ TEST(GiftCodes, AnAttemptEndsWhenTheServerFailsAndALateClaimStillPays) {
     game.releaseAnswers();
     game.step(5);
     EXPECT_EQ(profile().money(), 5000);
+}
+
+TEST(GiftCodes, TheEnterKeyStartsNoSecondAttemptDuringTheWait) {
+    TestGame game;
+    arriveAs(game, 0, 1);
+    game.holdAnswers("events");
+    openFromDrawer(game, "btnset");
+    game.press("礼包");
+    game.type(kWelcomeCode);
+    const std::size_t sent = game.requests().size();
+    for (int press = 0; press < 2; ++press) {
+        game.key(Key::ENTER, true);
+        game.key(Key::ENTER, false);
+        game.step();
+    }
+    EXPECT_EQ(game.requests().size(), sent + 1);
 }
 
 class TourLeg : public testing::TestWithParam<std::string> {};

@@ -8,7 +8,6 @@
 namespace iron::ui {
 namespace {
 
-constexpr int kBestQuality = 4;
 constexpr Color kLacquerEdge = 0x4C0E10;
 constexpr double kRoomForTitle = 12; ///< How far below the screen's centre a titled window lies.
 
@@ -98,10 +97,8 @@ Ptr<Image> divider(Container& parent, Point at, double width, Tone ground) {
     return line;
 }
 
-Ptr<Image> slot(Container& parent, Point at, std::optional<int> quality, double size) {
-    const std::string texture =
-        quality ? "slotquality000" + std::to_string(std::clamp(*quality, 0, kBestQuality)) : "kuang0000";
-    return picture(parent, {.texture = texture, .at = at, .size = {size, size}});
+Ptr<Image> slot(Container& parent, Point at) {
+    return picture(parent, {.texture = "kuang0000", .at = at});
 }
 
 Ptr<TextField> currency(Container& parent, Currency kind, Point at, const std::string& amount, double width) {

@@ -54,8 +54,8 @@ Ptr<Container> ribbon(Container& parent, const std::string& text, Point at);
 /// A thin line to the right of `at`; `ground` is what it is drawn on.
 Ptr<Image> divider(Container& parent, Point at, double width, Tone ground = Tone::Light);
 
-/// An item cell `size` across: empty, or coloured by a quality from 0 (铁器) to 4 (神器).
-Ptr<Image> slot(Container& parent, Point at, std::optional<int> quality = {}, double size = 80);
+/// An item cell, 80 across, the same whatever lies in it.
+Ptr<Image> slot(Container& parent, Point at);
 
 enum class Currency { Gold, Tickets };
 

@@ -28,6 +28,18 @@ PackageData& bags() {
     return *Consts::hero->data.bagsData;
 }
 
+void putInHandler(const Equipment& piece) {
+    if (!store(bags(), piece)) {
+        TipUtil::getTip1("仓库已满");
+    }
+}
+
+void takeOutHandler(const Equipment& piece) {
+    if (!takeOut(bags(), piece)) {
+        TipUtil::getTip1("背包满了、出仓不了");
+    }
+}
+
 } // namespace
 
 Ptr<TBEntity> PackagePanel::makePanel() {
@@ -106,27 +118,20 @@ void Backpack::showEquipment(const Ptr<Equipment>& piece) {
     };
     EquipmentActions actions;
     actions.wear = [finish](const auto& shown) {
-        if (wearOnPlayer(*shown)) {
+        if (equipHandler(*shown)) {
             finish();
         }
     };
     actions.sell = [finish](const auto& shown) {
-        sell(Consts::hero->data, *shown);
+        sellHandler(Consts::hero->data, *shown);
         finish();
     };
-    (list_ == List::Bag ? actions.store : actions.takeOut) = [this, finish](const auto& shown) {
-        move(*shown);
+    const bool inBag = list_ == List::Bag;
+    (inBag ? actions.store : actions.takeOut) = [inBag, finish](const auto& shown) {
+        inBag ? putInHandler(*shown) : takeOutHandler(*shown);
         finish();
     };
     ToolTip::getInstance().show(*this, piece, std::move(actions));
-}
-
-void Backpack::move(const Equipment& piece) {
-    if (list_ == List::Bag && !store(bags(), piece)) {
-        TipUtil::getTip1("仓库已满");
-    } else if (list_ == List::Warehouse && !takeOut(bags(), piece)) {
-        TipUtil::getTip1("背包满了、出仓不了");
-    }
 }
 
 void Backpack::open(const Hunshibox& boxes) {

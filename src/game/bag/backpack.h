@@ -25,7 +25,6 @@ private:
     [[nodiscard]] std::vector<Ptr<BaseGoods>> shownItems() const;
     void showItem(const Ptr<BaseGoods>& item);
     void showEquipment(const Ptr<Equipment>& piece);
-    void move(const Equipment& piece);
     void open(const Hunshibox& boxes);
     void askToSellAll();
 

@@ -27,7 +27,7 @@ void uncoverCostume(PackageData& bags, const Equipment& gone) {
     }
 }
 
-void renew(const Ptr<Equipment>& piece) {
+void SevenDayDo(const Ptr<Equipment>& piece) {
     GameSaveAndLoad& saves = GameSaveAndLoad::getInstance();
     if (saves.ticket() < kRenewalTickets) {
         TipUtil::getTip1("点券不足");
@@ -45,23 +45,23 @@ void renew(const Ptr<Equipment>& piece) {
 
 } // namespace
 
-bool mayWear(const Equipment& piece, std::string_view heroName) {
-    return piece.data->_user.empty() || piece.data->_user == heroName;
-}
-
-void wear(HeroData& profile, const Equipment& piece) {
+bool equipHandler(const Equipment& piece) {
+    if (const std::string& owner = piece.data->_user; !owner.empty() && owner != Consts::hero->role().name) {
+        TipUtil::getTip1("角色不符");
+        return false;
+    }
+    HeroData& profile = Consts::hero->data;
     PackageData& bags = *profile.bagsData;
-    auto taken = bags.take(piece);
-    if (!taken) {
-        return;
+    if (auto taken = bags.take(piece)) {
+        if (auto displaced = std::exchange(bags.usedArray[piece.data->slot()], std::move(taken))) {
+            bags.setEq2equipmentArray(std::move(displaced));
+        }
+        changePoin(profile);
     }
-    if (auto displaced = std::exchange(bags.usedArray[piece.data->slot()], std::move(taken))) {
-        bags.setEq2equipmentArray(std::move(displaced));
-    }
-    changePoin(profile);
+    return true;
 }
 
-void takeOff(HeroData& profile, const Equipment& piece) {
+void UnloadHandler(HeroData& profile, const Equipment& piece) {
     PackageData& bags = *profile.bagsData;
     if (!bags.isWorn(piece)) {
         return;
@@ -71,7 +71,7 @@ void takeOff(HeroData& profile, const Equipment& piece) {
     changePoin(profile);
 }
 
-void sell(HeroData& profile, const Equipment& piece) {
+void sellHandler(HeroData& profile, const Equipment& piece) {
     if (const auto sold = profile.bagsData->take(piece)) {
         profile.setMoney(addCounts(profile.money(), sold->worth()));
         uncoverCostume(*profile.bagsData, *sold);
@@ -90,7 +90,7 @@ int bagWorth(const PackageData& bags) {
 void sellBag(HeroData& profile) {
     const PackageData::Pieces& bag = profile.bagsData->equipmentArray;
     while (!bag.empty()) {
-        sell(profile, *bag.back());
+        sellHandler(profile, *bag.back());
     }
 }
 
@@ -128,19 +128,10 @@ Ptr<Gem> openBoxes(PackageData& bags, const Hunshibox& stack) {
     return count == 1 ? gem : nullptr;
 }
 
-void askToRenew(const Ptr<Equipment>& piece) {
+void AddsevendayHandler(const Ptr<Equipment>& piece) {
     if (!TipUtil::isBoxOpen()) {
-        TipUtil::getTip3("确定花费500点券延长7天时效吗？", true, [piece] { renew(piece); });
+        TipUtil::getTip3("确定花费500点券延长7天时效吗？", true, [piece] { SevenDayDo(piece); });
     }
-}
-
-bool wearOnPlayer(const Equipment& piece) {
-    if (!mayWear(piece, Consts::hero->role().name)) {
-        TipUtil::getTip1("角色不符");
-        return false;
-    }
-    wear(Consts::hero->data, piece);
-    return true;
 }
 
 } // namespace iron

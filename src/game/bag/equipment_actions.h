@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 // What the bag and the character screen do to a hero's things. Each action does nothing to a piece that is
 // not where it should be, so a repeated tap can neither copy nor lose one.
@@ -17,11 +16,12 @@ class PackageData;
 inline constexpr int kRenewalTickets = 500;
 inline constexpr double kRenewalMs = 7 * 24 * 60 * 60 * 1000.0;
 
-[[nodiscard]] bool mayWear(const Equipment& piece, std::string_view heroName);
-/// Wears a piece of the bag or the warehouse; what was worn in its slot goes to the bag, full or not.
-void wear(HeroData& profile, const Equipment& piece);
-void takeOff(HeroData& profile, const Equipment& piece);
-void sell(HeroData& profile, const Equipment& piece);
+/// Puts a piece of the bag or the warehouse on the player's hero; what was worn in its slot goes to the bag,
+/// full or not. False, with a toast, for another hero's piece.
+bool equipHandler(const Equipment& piece);
+/// Takes a worn piece off, into the bag.
+void UnloadHandler(HeroData& profile, const Equipment& piece);
+void sellHandler(HeroData& profile, const Equipment& piece);
 
 /// What selling the whole bag would bring.
 [[nodiscard]] int bagWorth(const PackageData& bags);
@@ -36,9 +36,6 @@ bool takeOut(PackageData& bags, const Equipment& piece);
 std::shared_ptr<Gem> openBoxes(PackageData& bags, const Hunshibox& stack);
 
 /// Asks the player, has the server take the tickets, and then lengthens the life of that very piece.
-void askToRenew(const std::shared_ptr<Equipment>& piece);
-
-/// Wears a piece on the player's hero, or tells the player that it is another hero's.
-bool wearOnPlayer(const Equipment& piece);
+void AddsevendayHandler(const std::shared_ptr<Equipment>& piece);
 
 } // namespace iron

@@ -1,7 +1,6 @@
 #include "game/bag/item_cell.h"
 
 #include "game/assets/kit.h"
-#include "game/goods/equipment.h"
 #include "game/goods/gem.h"
 
 #include <fmt/format.h>
@@ -13,17 +12,8 @@ namespace iron {
 namespace {
 
 constexpr double kIconShare = 0.85; ///< Of its frame.
+constexpr double kShowcaseIconShare = 0.72; ///< Its rim is wider.
 constexpr double kSwipePixels = 50;
-
-/// Gear that has no quality ranks with the best, as its name's colour does; stacks lie on the plainest cell.
-std::optional<int> slotQuality(const BaseGoods* item) {
-    constexpr std::array<std::string_view, 4> kLesserQualities{"铁器", "名器", "宝器", "仙器"};
-    if (const auto* piece = dynamic_cast<const Equipment*>(item)) {
-        return static_cast<int>(std::ranges::find(kLesserQualities, piece->qualityName()) -
-                                kLesserQualities.begin());
-    }
-    return item ? std::optional(0) : std::nullopt;
-}
 
 void addBadge(Container& cell, double left, const std::string& text, Color colour) {
     const Rect badge =
@@ -46,7 +36,7 @@ void addStackLabels(Container& cell, const Meteria& stack) {
 } // namespace
 
 ItemCell::ItemCell(const BaseGoods* item) {
-    ui::slot(*this, {}, slotQuality(item));
+    ui::slot(*this, {});
     if (!item) {
         return;
     }
@@ -81,15 +71,10 @@ Ptr<Container> addFrame(Container& parent, const FrameOptions& options, std::fun
     const auto frame = parent.add<Container>();
     frame->name = options.name;
     frame->moveTo(options.centre);
-    const bool plain = options.texture == "kuang0000";
-    if (plain) {
-        ui::slot(*frame, {-options.size / 2, -options.size / 2}, slotQuality(options.item), options.size);
-    } else {
-        ui::picture(*frame,
-                    {.texture = options.texture, .size = {options.size, options.size}, .centred = true});
-    }
+    ui::picture(*frame, {.texture = options.texture, .size = {options.size, options.size}, .centred = true});
     if (options.item) {
-        addIcon(*frame, *options.item, {}, options.size * (plain ? kIconShare : 0.72));
+        const double share = options.texture == FrameOptions::kPlain ? kIconShare : kShowcaseIconShare;
+        addIcon(*frame, *options.item, {}, options.size * share);
     } else if (!options.hint.empty()) {
         ui::label(*frame, {.text = options.hint,
                            .size = options.size / 4,

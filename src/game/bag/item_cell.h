@@ -27,15 +27,18 @@ private:
 /// Adds an item's icon, scaled so that its longer side is `size`.
 Ptr<Image> addIcon(Container& parent, const BaseGoods& item, Point centre, double size);
 
-/// Adds a frame with an item's icon in it, or with a hint while there is none. The group takes the taps.
 struct FrameOptions {
+    static constexpr const char* kPlain = "kuang0000";
+
     std::string name;
     Point centre;
     double size = ItemCell::kSize;
-    std::string texture = "kuang0000";
+    std::string texture = kPlain;
     const BaseGoods* item = nullptr;
     std::string hint;
 };
+
+/// Adds a frame with an item's icon in it, or with a hint while there is none. The group takes the taps.
 Ptr<Container> addFrame(Container& parent, const FrameOptions& options, std::function<void()> onTap = {});
 
 } // namespace iron

@@ -31,7 +31,7 @@ using namespace ui::colour;
 constexpr Rect kStage{60, 112, 520, 470};
 constexpr Rect kStats{592, 112, 308, 470};
 constexpr Point kFeet{320, 436};
-constexpr double kModelScale = 1.8;
+constexpr double kModelScale = 1.3;
 constexpr double kStatRowHeight = 49;
 constexpr PagedCells kPickerCells{.columns = 4};
 
@@ -158,12 +158,14 @@ void PackagePanelDo::addStats() {
 }
 
 void PackagePanelDo::addHideToggle(Point at) {
+    const char* look = profile().bagsData->isYinCang ? "onandoff0001" : "onandoff0000";
+    ui::button(*sprback_, {.at = at, .texture = look, .name = "onandoff"}, [this] { TurnOnandOff(); });
+}
+
+void PackagePanelDo::TurnOnandOff() {
     bool& hidden = profile().bagsData->isYinCang;
-    ui::button(*sprback_, {.at = at, .texture = hidden ? "onandoff0001" : "onandoff0000", .name = "onandoff"},
-               [this, &hidden] {
-                   hidden = !hidden;
-                   refresh();
-               });
+    hidden = !hidden;
+    refresh();
 }
 
 void PackagePanelDo::bufftip() {
@@ -172,20 +174,20 @@ void PackagePanelDo::bufftip() {
     ui::shade(*tip, 0)->moveTo({-x, -y});
     tip->tapped.connect(*tip, [layer = tip.get()] { layer->removeFromParent(true); });
 
-    const auto box = tip->addChild(GetTipKuang(340, 190, 0x2C1010, 0.96));
+    const auto box = tip->addChild(GetTipKuang(300, 190, 0x2C1010, 0.9));
     box->moveTo({150, 150});
     ui::label(*box,
-              {.text = "装备升星额外加成", .at = {170, 32}, .size = 24, .color = kGold, .centred = true});
-    ui::divider(*box, {20, 56}, 300, ui::Tone::Dark);
+              {.text = "装备升星额外加成", .at = {150, 32}, .size = 24, .color = kGold, .centred = true});
+    ui::divider(*box, {20, 56}, 260, ui::Tone::Dark);
     const std::array<std::tuple<const char*, int, const char*>, 3> rows{{
         {"5件全5星: ", starSet_.five, "生命额外+10%"},
         {"5件全7星: ", starSet_.seven, "攻击力额外+10%"},
         {"5件全9星: ", starSet_.night, "暴击伤害额外+25%"},
     }};
     for (double top = 68; const auto& [caption, pieces, effect] : rows) {
-        addText(*box, caption, {22, top, 104, 30}, 19, kCream);
-        ui::picture(*box, {.texture = starTexture(pieces), .at = {118, top}});
-        addText(*box, effect, {154, top, 170, 30}, 19, pieces == StarSetCounts::kFullSet ? kGreen : kGrey);
+        addText(*box, caption, {14, top, 96, 30}, 18, kCream);
+        ui::picture(*box, {.texture = starTexture(pieces), .at = {102, top}});
+        addText(*box, effect, {134, top, 152, 30}, 18, pieces == StarSetCounts::kFullSet ? kGreen : kGrey);
         top += 36;
     }
 }
@@ -229,17 +231,17 @@ void PackagePanelDo::showEquipment(const Ptr<Equipment>& piece) {
     };
     EquipmentActions actions;
     actions.sell = [finish](const auto& shown) {
-        sell(profile(), *shown);
+        sellHandler(profile(), *shown);
         finish();
     };
     if (profile().bagsData->isWorn(*piece)) {
         actions.takeOff = [finish](const auto& shown) {
-            takeOff(profile(), *shown);
+            UnloadHandler(profile(), *shown);
             finish();
         };
     } else {
         actions.wear = [finish](const auto& shown) {
-            if (wearOnPlayer(*shown)) {
+            if (equipHandler(*shown)) {
                 finish();
             }
         };

@@ -31,6 +31,7 @@ private:
     void addSlots();
     void addStats();
     void addHideToggle(Point at);
+    void TurnOnandOff();
     void bufftip();
     void AddEqument(WornSlot slot);
     void ClearEqspr();

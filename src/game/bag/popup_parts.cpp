@@ -29,11 +29,10 @@ void edgeForContrast(TextField& text) {
     text.style.outlineColor = brightness > 145 ? 0x34190F : 0xFFFAF0;
 }
 
-Ptr<Button> actionButton(Container& parent, ui::ButtonOptions options, std::function<void()> action) {
+Ptr<Button> actionButton(Container& parent, const ui::ButtonOptions& options, std::function<void()> action) {
     const bool enabled = action != nullptr;
-    options.texture = enabled ? "btnredsmall0000" : "btnredsmall0001";
     const auto button = ui::button(parent, options, std::move(action));
-    button->enabled = enabled;
+    ui::setEnabled(*button, enabled);
     return button;
 }
 

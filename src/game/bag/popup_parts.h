@@ -17,6 +17,6 @@ Ptr<TextField> addText(Container& parent, const std::string& text, const Rect& b
 void edgeForContrast(TextField& text);
 
 /// A red button, or a grey one that does nothing if there is no action.
-Ptr<Button> actionButton(Container& parent, ui::ButtonOptions options, std::function<void()> action);
+Ptr<Button> actionButton(Container& parent, const ui::ButtonOptions& options, std::function<void()> action);
 
 } // namespace iron

@@ -8,6 +8,7 @@
 #include "game/goods/equipment.h"
 #include "game/goods/gem.h"
 #include "game/hero/rank_record.h"
+#include "game/net/answers.h"
 
 #include <fmt/format.h>
 
@@ -61,7 +62,7 @@ RankListShow::RankListShow() {
     visible = false;
 }
 
-void RankListShow::show(const std::string& userName, int score, int rank, std::string_view rankRecord) {
+void RankListShow::show(const RankEntry& entry) {
     removeChildren(true);
     visible = true;
     if (parent()) {
@@ -70,13 +71,13 @@ void RankListShow::show(const std::string& userName, int score, int rank, std::s
     ui::shade(*this, 0.5)->tapped.connect(*this, [this] { visible = false; });
     const auto box = ui::window(*this, {.size = kBox, .shade = false});
 
-    const RankRecord record = parseRankRecord(rankRecord);
-    addLine(*box, 0, "昵称", userName);
+    const RankRecord record = parseRankRecord(entry.extra);
+    addLine(*box, 0, "昵称", entry.userName);
     const auto level = addLine(*box, 1, "等级", fmt::format("{} ({})", record.level, record.heroName));
     ui::picture(*box, {.texture = fmt::format("vipicon000{}", record.vipTier()),
                        .at = {level->x + level->textBounds().right() + 12, level->y}});
-    addLine(*box, 2, "战斗力", std::to_string(score));
-    addRank(*box, rank);
+    addLine(*box, 2, "战斗力", std::to_string(entry.score));
+    addRank(*box, entry.rank);
 
     ui::inset(*box, {44, 182, kBox.width - 88, 206});
     const EquipmentActions readOnly{

@@ -46,7 +46,7 @@ void SpecialTip::gettip(Container& host, const BaseGoods& item, ItemAction actio
     ui::shade(*this, 0.3)->tapped.connect(*this, [this] { Removedthis(); });
     const auto box = add<Container>();
     box->moveTo({(Consts::viewWidth() - kBox.width) / 2, (Consts::viewHeight() - kBox.height) / 2});
-    box->addChild(GetTipKuang(kBox.width, kBox.height, 0x2C1010, 0.96));
+    box->addChild(GetTipKuang(kBox.width, kBox.height, 0x2C1010, 0.9));
     addTexts(*box, item);
 
     const double noteEnd = action.label.empty() ? kBox.width - kMargin : 330;

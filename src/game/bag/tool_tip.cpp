@@ -48,7 +48,7 @@ void addField(Container& box, const std::string& label, const std::string& value
 }
 
 void addHeading(Container& box, const Equipment& piece) {
-    addFrame(box, {.centre = {kLeft + 66, 94}, .size = 120, .texture = "kuang10000", .item = &piece})
+    addFrame(box, {.centre = {kLeft + 66, 94}, .size = 120, .item = &piece})
         ->touchable = false;
     const Color colour = nameColour(piece.qualityName());
     edgeForContrast(*addText(box, piece.qualityName(), {176, 26, 270, 28}, 21, colour));
@@ -126,7 +126,7 @@ void addTerms(Container& box, const Ptr<Equipment>& piece) {
          .scale = 0.7,
          .centred = true,
          .name = "ycsxbtn"},
-        piece->endTimer == 0 ? std::function<void()>() : [piece] { askToRenew(piece); });
+        piece->endTimer == 0 ? std::function<void()>() : [piece] { AddsevendayHandler(piece); });
     ui::divider(box, {kRight, 426}, kRightWidth);
     addField(box, "价值:", fmt::format("{}元宝", piece->worth()), {kRight, 433}, kRightWidth);
 }
@@ -173,26 +173,26 @@ void ToolTip::addGems(Container& box) {
 
 void ToolTip::addButtons(Container& box) {
     ui::divider(box, {kLeft, 474}, kPanel.width - 2 * kLeft);
-    addButton(box, "穿上", 0, actions_.wear);
+    addButton(box, "穿上", "zbbtn", 0, actions_.wear);
     if (actions_.store) {
-        addButton(box, "存仓", 1, actions_.store);
+        addButton(box, "存仓", "cuncbtn", 1, actions_.store);
     } else if (actions_.takeOut) {
-        addButton(box, "出仓", 1, actions_.takeOut);
+        addButton(box, "出仓", "chucbtn", 1, actions_.takeOut);
     } else {
-        addButton(box, "卸下", 1, actions_.takeOff);
+        addButton(box, "卸下", "xxbtn", 1, actions_.takeOff);
     }
-    addButton(box, "出售", 2, actions_.sell);
-    addButton(box, "返回", 3, [this](const auto& /*piece*/) { Closethis(); });
+    addButton(box, "出售", "csbtn", 2, actions_.sell);
+    addButton(box, "返回", "fhbtn", 3, [this](const auto& /*piece*/) { Closethis(); });
 }
 
-void ToolTip::addButton(Container& box, const std::string& label, int place,
+void ToolTip::addButton(Container& box, const std::string& label, const std::string& buttonName, int place,
                         const EquipmentActions::Action& action) {
     constexpr double kStep = 190;
     actionButton(box,
                  {.label = label,
                   .at = {kPanel.width / 2 + (place - 1.5) * kStep, 510},
                   .scale = 1.1,
-                  .centred = true},
+ .centred = true, .name = buttonName},
                  action ? [action, piece = equipment] { action(piece); } : std::function<void()>());
 }
 

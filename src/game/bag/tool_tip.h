@@ -33,14 +33,13 @@ public:
     /// end with the host.
     void show(Container& host, Ptr<Equipment> piece, EquipmentActions actions = {});
     void Closethis();
-    [[nodiscard]] bool isOpen() const { return parent() != nullptr; }
 
     /// A host that goes only closes it; the next host finds it whole.
     void dispose() override;
 
 private:
     void addButtons(Container& box);
-    void addButton(Container& box, const std::string& label, int place,
+    void addButton(Container& box, const std::string& label, const std::string& buttonName, int place,
                    const EquipmentActions::Action& action);
     void addGems(Container& box);
 

@@ -110,8 +110,8 @@ void Enemy52::moveSlash() {
 
 Pattern Enemy52::cleave() {
     remfixeddam = kTiers.at(tier_).cleave;
-    startClip(*cleaveEffect_);
     auto step = [this, shove = Slide(50, 5)]() mutable {
+        startOnce(*cleaveEffect_);
         if (hits > 0)
             shoveHero(forward() * shove.step());
         if (frame() >= 9 && canHit(kMostHits)) {
@@ -126,8 +126,8 @@ Pattern Enemy52::cleave() {
 /// He leaps out of sight, follows the hero and comes down on him.
 Pattern Enemy52::skyStrike() {
     remfixeddam = kTiers.at(tier_).skyStrike;
-    startClip(*skyEffect_);
     auto step = [this, cadence = Cadence(5)]() mutable {
+        startOnce(*skyEffect_);
         if (!skyClip_->isComplete()) {
             if (frame() >= 41)
                 x = heroCentre().x;

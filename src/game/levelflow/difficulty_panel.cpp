@@ -22,17 +22,19 @@ constexpr std::array kTitles{"第一关 刘家村", "第二关 野竹林", "第�
 struct Mode {
     const char* title;
     const char* note;
+    const char* card;
     std::string_view key; ///< Ends the names of its buttons.
 };
 
-constexpr std::array<Mode, 3> kModes{{{"愤怒模式", "怒气伤害提高100%", "maoxian"},
-                                      {"正常模式", "", "wushuan"},
-                                      {"火力全开", "技能CD缩减至0", "chuanshuo"}}};
+constexpr std::array<Mode, 3> kModes{{{"愤怒模式", "怒气伤害提高100%", "easyimg", "maoxian"},
+                                      {"正常模式", "", "normalimg", "wushuan"},
+                                      {"火力全开", "技能CD缩减至0", "hardimg", "chuanshuo"}}};
 
 constexpr int kDropCells = 4;
 constexpr int kFirstRewardId = 500;
 
-std::vector<Ptr<BaseGoods>> dropsOf(int level) {
+/// What the level can drop for this hero.
+std::vector<Ptr<BaseGoods>> readxml1(int level) {
     std::vector<Ptr<BaseGoods>> drops;
     const auto document = assets().getXml("eqshoweasy");
     if (!document) {
@@ -50,7 +52,7 @@ std::vector<Ptr<BaseGoods>> dropsOf(int level) {
 
 } // namespace
 
-DifficultyPanel::DifficultyPanel(int level) : level_(level) {
+DifficultyPanel::DifficultyPanel(int level) : selectindex_(level) {
     Container& window = *ui::window(*this, {.title = kTitles.at(level - 1), .size = kMapWindow},
                                     [this] { removeFromParent(true); });
     ui::inset(window, {38, 42, 824, 100});
@@ -73,7 +75,7 @@ DifficultyPanel::DifficultyPanel(int level) : level_(level) {
 
 void DifficultyPanel::addDrops(Container& window) {
     ui::ribbon(window, "掉落  物品:", {46, 75});
-    std::vector<Ptr<BaseGoods>> drops = dropsOf(level_);
+    std::vector<Ptr<BaseGoods>> drops = readxml1(selectindex_);
     drops.resize(kDropCells);
     for (int i = 0; const Ptr<BaseGoods>& item : drops) {
         const auto cell = window.add<ItemCell>(item.get());
@@ -86,18 +88,23 @@ void DifficultyPanel::addDrops(Container& window) {
 
 void DifficultyPanel::addMode(Container& window, int mode) {
     HeroData& profile = Consts::hero->data;
-    const auto& [title, note, key] = kModes.at(mode - 1);
+    const auto& [title, note, cardName, key] = kModes.at(mode - 1);
     EntryCard& card = *window.add<EntryCard>(mode - 1, 152, title, fmt::format("mode{}0000", mode),
-                                             bestScores(profile, mode).at(level_ - 1));
+                                             bestScores(profile, mode).at(selectindex_ - 1));
+    card.name = cardName;
     card.addNote(note, 226);
-    if (mode != 2 && !extraModesOpen(profile, level_)) {
+    if (mode != 2 && !extraModesOpen(profile, selectindex_)) {
         card.addButton("未开放", fmt::format("btn_shade{}", key), false, {});
-    } else if (playsToday(profile, level_) >= kLevelPlaysPerDay) {
+    } else if (playsToday(profile, selectindex_) >= kLevelPlaysPerDay) {
         card.addLock(fmt::format("btn_lock{}", key));
     } else {
         card.addButton("进入", fmt::format("btn_{}", key), true,
-                       [level = level_, mode] { enterStage(fmt::format("level{}", level), level, mode); });
+                       [this, mode] { goLevel(mode); });
     }
+}
+
+void DifficultyPanel::goLevel(int mode) const {
+    enterStage(fmt::format("level{}", selectindex_), selectindex_, mode);
 }
 
 } // namespace iron

@@ -12,8 +12,9 @@ public:
 private:
     void addDrops(Container& window);
     void addMode(Container& window, int mode);
+    void goLevel(int mode) const;
 
-    int level_;
+    int selectindex_; ///< The level shown, from 1.
 };
 
 } // namespace iron

@@ -123,7 +123,7 @@ DungeonPanel::DungeonPanel(int stageNumber) : stage_(stageNumber) {
     addLine(fmt::format("今日剩余挑战次数：{}/{}", left, kDungeonPlaysPerDay), 450);
 
     enter_ = ui::button(window, {.label = "进入", .at = {691, 436}, .scale = 1.4, .centred = true},
-                        [this] { onEnter(); });
+                        [this] { tipOkHandler(); });
     cdText_ = ui::label(
         window,
         {.at = {691, 492}, .box = {340, 28}, .size = 21, .color = ui::colour::kDarkRed, .centred = true});
@@ -153,7 +153,7 @@ void DungeonPanel::refresh() {
     cdText_->text = fmt::format("{} 0{}:{}", kWaitText, (secondsLeft_ - 1) / 60, (secondsLeft_ - 1) % 60 + 1);
 }
 
-void DungeonPanel::onEnter() const {
+void DungeonPanel::tipOkHandler() const {
     if (secondsLeft_ > 0) {
         TipUtil::getTip1(kWaitText);
     } else if (!hasPlaysLeft(stage_)) {

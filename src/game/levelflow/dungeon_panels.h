@@ -15,7 +15,7 @@ public:
 
 private:
     void refresh();
-    void onEnter() const;
+    void tipOkHandler() const;
 
     int stage_;
     int secondsLeft_ = 0; ///< Of the wait.

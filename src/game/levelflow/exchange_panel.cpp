@@ -114,6 +114,10 @@ ExchangePanel::ExchangePanel() {
 }
 
 void ExchangePanel::GetPrize() {
+    // The shade of the spinner and of the boxes stops touches, but not the Enter key.
+    if (TipUtil::waittime > 0 || TipUtil::isBoxOpen()) {
+        return;
+    }
     const std::string code = input_->text();
     const auto eventId = giftEventId(code);
     if (code.empty()) {

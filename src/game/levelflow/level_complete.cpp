@@ -35,16 +35,28 @@ void addFigure(Container& stats, int line, const std::string& label, const std::
     const double top = 206 + 44 * line;
     ui::label(stats, {.text = label,
                       .at = {120, top},
-                      .box = {230, 42},
-                      .size = 30,
+                      .box = {230, 44},
+                      .size = 35,
                       .color = ui::colour::kCream,
                       .align = HAlign::Left});
     ui::label(stats, {.text = value,
                       .at = {340, top},
-                      .box = {180, 42},
-                      .size = 30,
+                      .box = {180, 44},
+                      .size = 35,
                       .color = ui::colour::kGold,
                       .align = HAlign::Right});
+}
+
+void Regame() {
+    if (playsToday(Consts::hero->data, Consts::ENEMYXML) >= kLevelPlaysPerDay) {
+        TipUtil::getTip1("今天挑战次数已经用完！");
+    } else {
+        LosePanel::onRestart();
+    }
+}
+
+void BackTown() {
+    takeLoadingRoad(road::kLevelMap);
 }
 
 } // namespace
@@ -65,7 +77,7 @@ void Worldlevelcompletedo::begin() {
     glory->touchable = false;
     ui::picture(*this, {.texture = "guoguan0000", .at = {centreX(), 72}, .centred = true})->touchable = false;
     tip_ = ui::label(*this, {.text = "点击任意位置前往抽牌",
-                             .at = {centreX(), Consts::viewHeight() - 62},
+                             .at = {centreX(), Consts::viewHeight() - 70},
                              .box = {500, 40},
                              .size = 30,
                              .color = ui::colour::kCream,
@@ -84,6 +96,7 @@ void Worldlevelcompletedo::buildStats() {
                             .at = {125 + 130 * star, 66},
                             .centred = true});
     }
+    ui::picture(stats, {.texture = "zidipomo0000", .at = {92, 124}, .scale = 1.5})->color = 0x000000;
     ui::label(stats, {.text = "总评分",
                       .at = {120, 128},
                       .box = {160, 60},
@@ -113,16 +126,11 @@ void Worldlevelcompletedo::update() {
         }
         return;
     case Phase::Counting:
-        return countUp();
+        return Tongji();
     case Phase::WaitingForTouch:
         return blink();
     case Phase::Dealing:
-        if (slide(*cards_, centreX() - rowWidth_ / 2)) {
-            phase_ = Phase::Dealt;
-            tip_->text = "点击选取一张牌";
-            tip_->y = Consts::viewHeight() - 180;
-            tip_->visible = true;
-        }
+        Fanpai();
         [[fallthrough]];
     case Phase::Dealt:
         cards_->update();
@@ -136,13 +144,13 @@ bool Worldlevelcompletedo::slide(Node& node, double targetX) {
     return arrives;
 }
 
-void Worldlevelcompletedo::countUp() {
+void Worldlevelcompletedo::Tongji() {
     shownScore_ = std::min(shownScore_ + totalscore_ / 100, totalscore_);
     score_->text = std::to_string(shownScore_);
     if (shownScore_ == totalscore_) {
         phase_ = Phase::WaitingForTouch;
         tip_->visible = true;
-        shade_->tapped.connect(*this, [this] { dealCards(); });
+        shade_->tapped.connect(*this, [this] { initfanpai(); });
     }
 }
 
@@ -150,7 +158,7 @@ void Worldlevelcompletedo::blink() {
     tip_->alpha = ++blinkFrames_ / kBlinkFrames % 2 == 0 ? 1 : 0;
 }
 
-void Worldlevelcompletedo::dealCards() {
+void Worldlevelcompletedo::initfanpai() {
     phase_ = Phase::Dealing;
     shade_->tapped.clear();
     tip_->alpha = 1;
@@ -162,6 +170,15 @@ void Worldlevelcompletedo::dealCards() {
     rowWidth_ = cards_->width();
     cards_->chosen.connect(*this, [this] { tip_->removeFromParent(); });
     cards_->granted.connect(*this, [this] { showButtons(); });
+}
+
+void Worldlevelcompletedo::Fanpai() {
+    if (slide(*cards_, centreX() - rowWidth_ / 2)) {
+        phase_ = Phase::Dealt;
+        tip_->text = "点击选取一张牌";
+        tip_->y = Consts::viewHeight() - 180;
+        tip_->visible = true;
+    }
 }
 
 void Worldlevelcompletedo::showButtons() {
@@ -177,20 +194,9 @@ void Worldlevelcompletedo::showButtons() {
     const bool replayable =
         Consts::ENEMYXML < stage_number::kSecondDungeon || Consts::ENEMYXML > stage_number::kFourthDungeon;
     if (replayable) {
-        addButton("重新挑战", -kButtonSpread, [this] { Regame(); });
+        addButton("重新挑战", -kButtonSpread, Regame);
     }
-    addButton("关卡选择", replayable ? kButtonSpread : 0, [this] {
-        touchable = false;
-        takeLoadingRoad(road::kLevelMap);
-    });
-}
-
-void Worldlevelcompletedo::Regame() {
-    if (playsToday(Consts::hero->data, Consts::ENEMYXML) >= kLevelPlaysPerDay) {
-        TipUtil::getTip1("今天挑战次数已经用完！");
-    } else if (LosePanel::onRestart()) {
-        touchable = false;
-    }
+    addButton("关卡选择", replayable ? kButtonSpread : 0, BackTown);
 }
 
 void Worldlevelcompletedo::end() {

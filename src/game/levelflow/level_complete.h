@@ -20,11 +20,14 @@ private:
     void buildStats();
     /// One frame of an ever faster slide; true on arrival.
     bool slide(Node& node, double targetX);
-    void countUp();
+    /// One frame of the score counting up.
+    void Tongji();
     void blink();
-    void dealCards();
+    /// Replaces the score by the cards, just off the screen.
+    void initfanpai();
+    /// One frame of the cards sliding in.
+    void Fanpai();
     void showButtons();
-    void Regame();
 
     int totalscore_ = 0;
     int shownScore_ = 0;

@@ -17,16 +17,12 @@ namespace {
 constexpr Color kOrange = 0xFFA530;
 constexpr double kButtonStep = 250;
 
-bool refuse(std::string_view reason) {
-    TipUtil::getTip1(reason);
-    return false;
-}
-
-bool Fuhuo() {
+void Fuhuo() {
     HeroData& profile = Consts::hero->data;
     int& revives = profile.freeReviveNum >= 1 ? profile.freeReviveNum : profile.reviveGold;
     if (revives < 1) {
-        return refuse("没有复活币");
+        TipUtil::getTip1("没有复活币");
+        return;
     }
     --revives;
     HeadBase::getInstance().updateFuhuotxt();
@@ -34,13 +30,11 @@ bool Fuhuo() {
     ++StageCounters::diecon;
     GameSaveAndLoad::getInstance().gameSave(Consts::saveIndex);
     ChangeWorld::resume();
-    return true;
 }
 
-bool onBack() {
+void onBack() {
     ChangeWorld::currentWorld->end();
     takeLoadingRoad(road::kLevelMap);
-    return true;
 }
 
 } // namespace
@@ -49,21 +43,22 @@ LosePanel::LosePanel() {
     type = name = "losepanel";
 }
 
-bool LosePanel::onRestart() {
+void LosePanel::onRestart() {
     HeroData& profile = Consts::hero->data;
     const int stage = Consts::ENEMYXML;
     if (stage > kLastLevel && playsToday(profile, stage) >= kDungeonPlaysPerDay) {
-        return refuse("今天已经通关3次，请明天在来挑战！");
+        TipUtil::getTip1("今天已经通关3次，请明天在来挑战！");
+        return;
     }
     if (!hasTokensFor(profile, stage)) {
-        return refuse("白马令不够！");
+        TipUtil::getTip1("白马令不够！");
+        return;
     }
     payTokensFor(profile, stage);
     ChangeWorld::currentWorld->end();
     ChangeWorld::resume();
     GameSaveAndLoad::getInstance().gameSave(Consts::saveIndex);
     StageCounters::reset();
-    return true;
 }
 
 void LosePanel::added() {
@@ -108,10 +103,9 @@ void LosePanel::addCount(const std::string& label, int count, Point at) {
                       .outline = 2});
 }
 
-void LosePanel::addButton(const std::string& label, Point centre, bool (*action)()) {
-    // The world changes only after this frame, and a second finger must not pay again before then.
+void LosePanel::addButton(const std::string& label, Point centre, std::function<void()> onPress) {
     ui::button(*this, {.label = label, .at = centre, .size = 20, .scale = 1.4, .centred = true},
-               [this, action] { touchable = !action(); });
+               std::move(onPress));
 }
 
 } // namespace iron

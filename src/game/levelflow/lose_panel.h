@@ -10,14 +10,13 @@ public:
     LosePanel();
 
     /// Starts the current stage afresh, if the day's plays and the tokens allow it; otherwise says why not.
-    static bool onRestart();
+    static void onRestart();
 
     void added() override;
 
 private:
     void addCount(const std::string& label, int count, Point at);
-    /// `action` tells whether the panel is done with.
-    void addButton(const std::string& label, Point centre, bool (*action)());
+    void addButton(const std::string& label, Point centre, std::function<void()> onPress);
 };
 
 } // namespace iron

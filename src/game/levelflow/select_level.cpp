@@ -69,6 +69,10 @@ void addButton(Container& map, const Place& place) {
     button->moveTo(place.at);
 }
 
+void onLevelBack() {
+    takeLoadingRoad(road::kVillage);
+}
+
 void onPK() {
     Consts::ENEMYXML = kArenaStage;
     Consts::selectDifficult = 2;
@@ -86,12 +90,12 @@ void SelectLevel::added() {
     buildMap();
     unlockPlaces();
     ui::button(*sprit_, {.at = {0, 451}, .texture = "selectlevel_backBtn0000", .name = "levelBack_btn"},
-               [] { takeLoadingRoad(road::kVillage); });
+               onLevelBack);
 }
 
 void SelectLevel::buildMap() {
     Container& map = *(sprit_ = add<Container>());
-    map.moveTo({(Consts::viewWidth() - Consts::GWidth) / 2 + 36, 55});
+    map.moveTo({(Consts::viewWidth() - Consts::GWidth) / 2 + 36, 48});
     map.addChild(GetImgKuang(Size{915, 560}))->moveTo({-14, -8});
     ui::picture(map, {.texture = "levelselectwater", .at = {5, 7}});
     for (const Place& place : kSidePlaces) {
@@ -126,7 +130,7 @@ void SelectLevel::unlockPlaces() {
     const int open = profile.openLevel >= 1 && profile.openLevel <= kLastLevel ? profile.openLevel : 0;
     for (int level = 1; level <= open; ++level) {
         unlock(kLevels[level - 1].button, kLevels[level - 1].label,
-               [this, level] { add<DifficultyPanel>(level); });
+               [this, level] { getDifficult(level); });
     }
     for (int level = 1; level <= open; ++level) { // Names above all buttons, which lie close together.
         sprit_->addChild(sprit_->getChildByName(kLevels[level - 1].label));
@@ -140,14 +144,18 @@ void SelectLevel::unlockPlaces() {
     }
     const bool waiting = secondDungeonWait(profile, DeviceClock::now()).has_value();
     if (open >= kDungeonLevels[0] && !waiting && playsToday(profile, kSecondDungeon) < kDungeonPlaysPerDay) {
-        addGoldAnimation();
+        DisplayGoldmc();
     }
     if (discoverFifthDungeon(profile)) {
         unlock("fb5", "f5", [this] { add<TierPanel>(); });
     }
 }
 
-void SelectLevel::addGoldAnimation() {
+void SelectLevel::getDifficult(int level) {
+    add<DifficultyPanel>(level);
+}
+
+void SelectLevel::DisplayGoldmc() {
     const Rect button = sprit_->getChildByName("fb2")->bounds();
     goldmv_ = sprit_->add<Clip>(assets().textures("goldmove"));
     goldmv_->name = "goldmv";
@@ -161,9 +169,9 @@ void SelectLevel::update() {
         panel->update();
     }
     if (goldmv_) {
-        goldFrames_ = (goldFrames_ + 1) % kGoldCycleFrames;
-        goldmv_->visible = goldFrames_ < kGoldShowFrames;
-        if (goldFrames_ == 0) {
+        timeforgoldmv_ = (timeforgoldmv_ + 1) % kGoldCycleFrames;
+        goldmv_->visible = timeforgoldmv_ < kGoldShowFrames;
+        if (timeforgoldmv_ == 0) {
             goldmv_->start();
         }
     }

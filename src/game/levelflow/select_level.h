@@ -19,11 +19,13 @@ private:
     /// Raises a button and its label above the cloud, and makes the button work.
     void unlock(const std::string& button, const std::string& label, std::function<void()> onPress);
     void unlockPlaces();
-    void addGoldAnimation();
+    void getDifficult(int level);
+    /// Coins glitter over the second dungeon while it can be entered.
+    void DisplayGoldmc();
 
     Ptr<Container> sprit_;
     Ptr<Clip> goldmv_;
-    int goldFrames_ = 0;
+    int timeforgoldmv_ = 0;
     std::weak_ptr<DungeonPanel> dungeonPanel_;
 };
 

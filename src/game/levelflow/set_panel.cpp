@@ -30,6 +30,28 @@ void chooseControl(bool joystick) {
     GameSaveAndLoad::getInstance().gameSave(Consts::saveIndex);
 }
 
+void backToVillage() {
+    if (inVillage()) {
+        ChangeWorld::resume();
+        return;
+    }
+    ChangeWorld::currentWorld->end();
+    takeLoadingRoad(road::kVillage);
+}
+
+/// `reason` is the flag that tells the start screen what to do.
+void leaveCharacter(bool& reason) {
+    if (!inVillage()) {
+        TipUtil::getTip1("请先回小镇");
+        return;
+    }
+    GameSaveAndLoad::getInstance().gameSave(Consts::saveIndex);
+    ChangeWorld::currentWorld->end();
+    InitTexture::disposeAll();
+    reason = true;
+    takeLoadingRoad(road::kMenu);
+}
+
 } // namespace
 
 void SetpanelDo::added() {
@@ -50,9 +72,9 @@ void SetpanelDo::build() {
         chooseControl(!joystick);
         build();
     });
-    addChoice(3, "返回小镇", "settown", [this] { backToVillage(); });
-    addChoice(4, "切换角色", "sethero", [this] { leaveCharacter(Consts::herochange); });
-    addChoice(5, "切换账号", "setaccount", [this] { leaveCharacter(Consts::changeid); });
+    addChoice(3, "返回小镇", "settown", backToVillage);
+    addChoice(4, "切换角色", "sethero", [] { leaveCharacter(Consts::herochange); });
+    addChoice(5, "切换账号", "setaccount", [] { leaveCharacter(Consts::changeid); });
 }
 
 void SetpanelDo::addChoice(int place, const std::string& label, const std::string& emblem,
@@ -64,29 +86,6 @@ void SetpanelDo::addChoice(int place, const std::string& label, const std::strin
     ui::button(*choices_,
                {.label = label, .at = centre + Point{0, 58}, .size = 20, .scale = 1.4, .centred = true},
                std::move(onPress));
-}
-
-void SetpanelDo::backToVillage() {
-    touchable = false;
-    if (inVillage()) {
-        ChangeWorld::resume();
-        return;
-    }
-    ChangeWorld::currentWorld->end();
-    takeLoadingRoad(road::kVillage);
-}
-
-void SetpanelDo::leaveCharacter(bool& reason) {
-    if (!inVillage()) {
-        TipUtil::getTip1("请先回小镇");
-        return;
-    }
-    touchable = false;
-    GameSaveAndLoad::getInstance().gameSave(Consts::saveIndex);
-    ChangeWorld::currentWorld->end();
-    InitTexture::disposeAll();
-    reason = true;
-    takeLoadingRoad(road::kMenu);
 }
 
 } // namespace iron

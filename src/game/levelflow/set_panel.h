@@ -13,9 +13,6 @@ private:
     void build();
     void addChoice(int place, const std::string& label, const std::string& emblem,
                    std::function<void()> onPress);
-    void backToVillage();
-    /// `reason` is the flag that tells the start screen what to do.
-    void leaveCharacter(bool& reason);
 
     Ptr<Container> choices_;
 };

@@ -88,8 +88,7 @@ void RankListEntitydo::addRow(int index) {
     }
     onRowTap(*bar, [this, index] {
         if (index < std::ssize(dataAry_)) {
-            const RankEntry& entry = dataAry_[index];
-            showSp_->show(entry.userName, entry.score, entry.rank, entry.extra);
+            showSp_->show(dataAry_[index]);
         }
     });
     rows_.push_back({bar, addCell(*bar, kPower), addCell(*bar, kUser), addCell(*bar, kLevel)});

@@ -110,7 +110,7 @@ void ShopEntitydo::addVipRow(const wire::ShopRow& row, double y) {
 void ShopEntitydo::addItemCell(const wire::ShopRow& row, Point at) {
     const auto goods = Getspecial::Getgoods(row.id, row.num);
     ui::inset(*page_, {at.x, at.y, kItemCell.width, kItemCell.height}, ui::Tone::Dark);
-    const Point centre = ui::slot(*page_, at + Point{11, 10}, 0)->bounds().centre();
+    const Point centre = ui::slot(*page_, at + Point{11, 10})->bounds().centre();
     const auto icon = page_->addChild(goods->makeIcon());
     icon->setScale(icon->scaleX * 1.15);
     ui::centreAt(*icon, centre);
