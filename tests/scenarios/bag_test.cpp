@@ -1,7 +1,7 @@
 #include "game/bag/equipment_actions.h"
 #include "game/bag/rank_list_show.h"
-#include "game/net/answers.h"
 #include "game/core/tip_util.h"
+#include "game/net/answers.h"
 #include "skeleton/armature.h"
 #include "support/hero_game.h"
 
@@ -159,7 +159,10 @@ using PlayerDetail = HeroGame;
 
 TEST_F(PlayerDetail, ShowsWhatCanBeBelievedOfARankRecord) {
     const auto popup = ChangeWorld::currentWorld->addChild(make<RankListShow>());
-    popup->show({.userName = "云长", .score = 4321, .rank = 7, .extra = "关羽|31|999$0$0$0$,,,,$0*52$1$77$0$Jiagongji2,x$5*|23|"});
+    popup->show({.userName = "云长",
+                 .score = 4321,
+                 .rank = 7,
+                 .extra = "关羽|31|999$0$0$0$,,,,$0*52$1$77$0$Jiagongji2,x$5*|23|"});
     EXPECT_TRUE(game.sees("31 (关羽)"));
     pressAll({"sword", "3级攻击魂石"});
     EXPECT_TRUE(game.sees("开启魂石宝箱"));

@@ -11,7 +11,7 @@ namespace iron {
 
 namespace {
 
-constexpr double kIconShare = 0.85; ///< Of its frame.
+constexpr double kIconShare = 0.85;         ///< Of its frame.
 constexpr double kShowcaseIconShare = 0.72; ///< Its rim is wider.
 constexpr double kSwipePixels = 50;
 

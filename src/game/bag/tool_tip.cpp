@@ -48,8 +48,7 @@ void addField(Container& box, const std::string& label, const std::string& value
 }
 
 void addHeading(Container& box, const Equipment& piece) {
-    addFrame(box, {.centre = {kLeft + 66, 94}, .size = 120, .item = &piece})
-        ->touchable = false;
+    addFrame(box, {.centre = {kLeft + 66, 94}, .size = 120, .item = &piece})->touchable = false;
     const Color colour = nameColour(piece.qualityName());
     edgeForContrast(*addText(box, piece.qualityName(), {176, 26, 270, 28}, 21, colour));
     edgeForContrast(*addText(box, piece.data->_name, {176, 54, 270, 40}, 31, colour));
@@ -192,7 +191,8 @@ void ToolTip::addButton(Container& box, const std::string& label, const std::str
                  {.label = label,
                   .at = {kPanel.width / 2 + (place - 1.5) * kStep, 510},
                   .scale = 1.1,
- .centred = true, .name = buttonName},
+                  .centred = true,
+                  .name = buttonName},
                  action ? [action, piece = equipment] { action(piece); } : std::function<void()>());
 }
 

@@ -98,8 +98,7 @@ void DifficultyPanel::addMode(Container& window, int mode) {
     } else if (playsToday(profile, selectindex_) >= kLevelPlaysPerDay) {
         card.addLock(fmt::format("btn_lock{}", key));
     } else {
-        card.addButton("进入", fmt::format("btn_{}", key), true,
-                       [this, mode] { goLevel(mode); });
+        card.addButton("进入", fmt::format("btn_{}", key), true, [this, mode] { goLevel(mode); });
     }
 }
 

@@ -129,8 +129,7 @@ void SelectLevel::unlockPlaces() {
     HeroData& profile = Consts::hero->data;
     const int open = profile.openLevel >= 1 && profile.openLevel <= kLastLevel ? profile.openLevel : 0;
     for (int level = 1; level <= open; ++level) {
-        unlock(kLevels[level - 1].button, kLevels[level - 1].label,
-               [this, level] { getDifficult(level); });
+        unlock(kLevels[level - 1].button, kLevels[level - 1].label, [this, level] { getDifficult(level); });
     }
     for (int level = 1; level <= open; ++level) { // Names above all buttons, which lie close together.
         sprit_->addChild(sprit_->getChildByName(kLevels[level - 1].label));
