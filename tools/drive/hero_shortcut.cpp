@@ -26,7 +26,9 @@ namespace {
 constexpr std::array kGearLevels{2, 5, 10, 15, 22, 28};
 constexpr int kOrnamentLevel = 25;
 constexpr int kLevelsPerStar = 6;
-constexpr int kUsualStars = 5; ///< Few players get further.
+constexpr int kUsualStars = 5;
+/// From here on a player is at the last stages, which cannot be won without the last stars.
+constexpr int kVeteranLevel = 55;
 constexpr int kLevelsPerStage = 3;
 constexpr int kGoldPerLevel = 2000;
 
@@ -40,12 +42,15 @@ bool hasComeBy(const EquipmentData& record, const BaseHeroEntity& hero) {
 }
 
 void dress(BaseHeroEntity& hero) {
+    const int level = hero.data.level();
+    const int earnedStars =
+        level >= kVeteranLevel ? kMaxStarLevel : std::min(level / kLevelsPerStar, kUsualStars);
     for (const EquipmentData& record : Equipments::getInstance().records()) {
         auto& worn = hero.data.bagsData->usedArray[record.slot()];
         if (!hasComeBy(record, hero) || (worn && worn->data->_frame >= record._frame))
             continue;
         const int qualities = static_cast<int>(record._quality.size());
-        const int stars = qualities > 0 ? std::min(hero.data.level() / kLevelsPerStar, kUsualStars) : 0;
+        const int stars = qualities > 0 ? earnedStars : 0;
         worn = make<Equipment>(record, std::max(qualities - 1, 0), stars);
     }
 }

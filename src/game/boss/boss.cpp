@@ -86,7 +86,6 @@ void Boss::added() {
 
 void Boss::removed() {
     stopEffects();
-    hideBar();
     if (holder_)
         world->remove(holder_);
     EnemyManager::removed();

@@ -122,7 +122,6 @@ void EnemyManager::added() {
     hp = stats.hp;
     untouchable_ = hasDied_ = hasLanded_ = isJumping_ = false;
     downSpeed_ = 0;
-    barTime_ = 0;
     bar_->setFill(1);
     state_ = RUN;
     MosterState(RUN);
@@ -135,6 +134,7 @@ void EnemyManager::removed() {
     stopClip(*currentClip_);
     removeChild(*attackquad);
     removeStars();
+    hideBar();
     left.emit();
 }
 

@@ -136,7 +136,6 @@ protected:
     void armAttackBox(const Rect& area);
     [[nodiscard]] bool attackBoxTouchesHero() const;
     Ptr<Node> showDamageNumber();
-    void hideBar();
 
     /// -1 when it faces left, 1 when it faces right.
     [[nodiscard]] double forward() const { return facesLeft() ? -1 : 1; }
@@ -175,6 +174,7 @@ private:
     void updateDeath();
     void showSpark(double right, double down);
     void showBar();
+    void hideBar();
     void placeBar();
     void updateBar();
     void dropLoot();
