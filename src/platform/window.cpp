@@ -97,6 +97,10 @@ Window::Window(const WindowOptions& options)
     if (!window_) {
         fail("cannot open a window");
     }
+    if (SDL_Surface* icon = options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())) {
+        SDL_SetWindowIcon(window_.get(), icon);
+        SDL_FreeSurface(icon);
+    }
     SDL_SetWindowMinimumSize(window_.get(), toInt(kSmallestWindow.width), toInt(kSmallestWindow.height));
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) {

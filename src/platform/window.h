@@ -16,6 +16,7 @@ class Painter;
 
 struct WindowOptions {
     std::string title;
+    std::filesystem::path icon;
     Size size{1280, 720};
     bool fullscreen = false;
     bool offscreen = false; ///< Draws with no display.

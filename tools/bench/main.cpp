@@ -1,3 +1,4 @@
+#include "bench/game_bench.h"
 #include "bench/server_bench.h"
 
 #include <CLI/CLI.hpp>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     server->add_option("--data", folder, "A folder on the disk to measure")->check(CLI::ExistingDirectory);
     server->add_option("--seconds", seconds, "How long to go on saving")->check(CLI::PositiveNumber);
     server->callback([&] { met = benchServer(folder, seconds); });
+    app.add_subcommand("game", "Frame times, loading times and memory")->callback([&] { met = benchGame(); });
 
     try {
         CLI11_PARSE(app, argc, argv);

@@ -46,13 +46,6 @@ std::string_view textOf(const Node* node) {
     return field ? field->text : std::string_view();
 }
 
-/// A label takes no touches itself, so it counts as reached with the button or panel that it is on.
-bool isReachable(const Node& node) {
-    const Node* hit = Stage::get().hitTest(node.getBounds(nullptr).centre());
-    return hit &&
-           (hit->isWithin(node) || node.isWithin(*hit) || (!node.touchable && hit->isWithin(*node.parent())));
-}
-
 bool matches(const std::optional<std::string>& path, const HttpRequest& request) {
     return path && request.url.find(*path) != std::string::npos;
 }
@@ -80,12 +73,12 @@ Harness::Harness(const HarnessOptions& options)
     DeviceStore::setFolder(data_);
     std::signal(SIGPIPE, SIG_IGN);
 
-    const auto nowMs = [this] { return clockOffsetMs_ + playedMs_; };
-    DeviceClock::setSource(nowMs);
+    DeviceClock::setSource([this] { return nowMs(); });
     Random::seed(options.seed);
     if (options.server.empty()) {
-        server_ = std::make_unique<server::LocalServer>(data_, nowMs);
-        NetSettings::useLocalServer(server_->url());
+        restartServer();
+        firstServerUrl_ = server_->url();
+        NetSettings::useLocalServer(firstServerUrl_);
     } else {
         NetSettings::useRemoteServer(options.server);
     }
@@ -93,7 +86,7 @@ Harness::Harness(const HarnessOptions& options)
     Http::setTransport(
         [this](const HttpRequest& request, HttpCallback callback) { carry(request, std::move(callback)); });
     Runtime::setUrlOpener([](const std::string&) { return true; });
-    assets().unpackWhileLoading = false;
+    assets().unpackWhileLoading = options.drawsEveryFrame;
     Stage::get().screenSize = Window::screenSizeFor(size_);
 
     ironOathForMobile::getInstance().start({});
@@ -118,7 +111,9 @@ void Harness::step(int frames) {
         for (const auto& deliver : std::exchange(due_, {})) {
             deliver();
         }
+        const auto start = std::chrono::steady_clock::now();
         Runtime::step();
+        lastStepMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         playedMs_ = AnimationClock::frame() * 1000 / kFramesPerSecond;
     }
 }
@@ -173,8 +168,12 @@ void Harness::key(int code, bool down) {
     Runtime::guarded([&] { Stage::get().sendKey({code}, down); });
 }
 
+bool Harness::canType() {
+    return Stage::get().focus() != nullptr;
+}
+
 void Harness::type(std::string_view text) {
-    if (!Stage::get().focus()) {
+    if (!canType()) {
         throw std::runtime_error("no text input has the keys");
     }
     Stage::get().sendText(text);
@@ -205,6 +204,12 @@ Node* Harness::find(std::string_view nameOrLabel) const {
 bool Harness::sees(std::string_view part) const {
     return std::ranges::any_of(visibleNodes(),
                                [part](const Node* node) { return textOf(node).find(part) != part.npos; });
+}
+
+bool Harness::isReachable(const Node& node) {
+    const Node* hit = Stage::get().hitTest(node.getBounds(nullptr).centre());
+    return hit &&
+           (hit->isWithin(node) || node.isWithin(*hit) || (!node.touchable && hit->isWithin(*node.parent())));
 }
 
 Rect Harness::boundsOf(const Node& node) {
@@ -245,13 +250,23 @@ void Harness::failRequests(std::string path, HttpResult answer) {
     failure_ = std::move(answer);
 }
 
+void Harness::restartServer() {
+    Http::wait(kLongestAnswer);
+    server_.reset();
+    server_ = std::make_unique<server::LocalServer>(data_, [this] { return nowMs(); });
+}
+
 void Harness::carry(const HttpRequest& request, HttpCallback callback) {
     requests_.push_back(request.url);
     if (matches(failedPath_, request)) {
         due_.push_back([callback, answer = failure_] { callback(answer); });
         return;
     }
-    Http::overNetwork(request, [this, request, callback](const HttpResult& answer) {
+    HttpRequest routed = request;
+    if (server_ && routed.url.starts_with(firstServerUrl_)) {
+        routed.url.replace(0, firstServerUrl_.size(), server_->url());
+    }
+    Http::overNetwork(routed, [this, request, callback](const HttpResult& answer) {
         if (matches(heldPath_, request)) {
             held_.push_back([callback, answer] { callback(answer); });
         } else {

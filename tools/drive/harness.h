@@ -19,6 +19,7 @@ struct HarnessOptions {
     std::uint64_t seed = 1;
     Size size{1280, 720};
     std::filesystem::path data; ///< Empty for a temporary folder.
+    bool drawsEveryFrame = false; ///< Pictures are then unpacked while they load, as in the game itself.
     std::string server;         ///< Empty for a local one.
 };
 
@@ -32,6 +33,8 @@ public:
 
     /// Each frame first waits for the answers and loads under way, so that runs repeat.
     void step(int frames = 1);
+    /// How long the game's own work in the last frame took.
+    double lastStepMs() const { return lastStepMs_; }
     /// `what` names the condition in the error, should the frames run out.
     void stepUntil(const std::function<bool()>& condition, std::string_view what, int mostFrames = 600);
     /// Steps until the world of that key is running.
@@ -47,6 +50,7 @@ public:
     void press(std::string_view nameOrLabel);
     void drag(Point from, Point to, int frames = 6);
     void key(int code, bool down);
+    static bool canType();
     void type(std::string_view text);
     void back();
     /// Moves the device's and the local server's clock, which otherwise follow the frames.
@@ -58,6 +62,8 @@ public:
     Node* find(std::string_view nameOrLabel) const;
     /// Whether some visible text contains `part`.
     bool sees(std::string_view part) const;
+    /// Whether a touch on its centre gets to it. A label counts as reached with what it is written on.
+    static bool isReachable(const Node& node);
     static Rect boundsOf(const Node& node);
     static Point centreOf(const Node& node) { return boundsOf(node).centre(); }
     static std::string world();
@@ -76,6 +82,8 @@ public:
     /// From now on such requests never reach the server, and get this answer: by default, none.
     void failRequests(std::string path, HttpResult answer = {});
     void restoreNetwork() { failedPath_.reset(); }
+    /// Stops the local server and starts it again on the same data.
+    void restartServer();
     /// The URLs asked for so far.
     const std::vector<std::string>& requests() const { return requests_; }
 
@@ -84,6 +92,7 @@ public:
     void quit();
 
 private:
+    std::int64_t nowMs() const { return clockOffsetMs_ + playedMs_; }
     void carry(const HttpRequest& request, HttpCallback callback);
 
     Size size_;
@@ -91,6 +100,8 @@ private:
     bool temporaryData_;
     std::atomic<std::int64_t> clockOffsetMs_;
     std::atomic<std::int64_t> playedMs_ = 0;
+    double lastStepMs_ = 0;
+    std::string firstServerUrl_; ///< The game goes on asking for it, whatever port the server has since got.
     std::vector<std::string> errors_;
     std::vector<std::string> requests_;
     std::optional<std::string> heldPath_;

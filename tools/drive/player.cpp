@@ -28,14 +28,18 @@ void arriveInVillage(Harness& game) {
 
 } // namespace
 
+void typeCredentials(Harness& game, const std::string& name, const std::string& password) {
+    pressWhenShown(game, "loginname");
+    game.type(name);
+    game.press("loginpassword");
+    game.type(password);
+    game.press("登录");
+}
+
 void typeLogin(Harness& game, const std::string& name, const std::string& password) {
     pressWhenShown(game, "startgame");
     if (!name.empty()) {
-        pressWhenShown(game, "loginname");
-        game.type(name);
-        game.press("loginpassword");
-        game.type(password);
-        game.press("登录");
+        typeCredentials(game, name, password);
     }
     waitForSlots(game);
 }

@@ -6,6 +6,8 @@
 
 namespace iron::drive {
 
+/// Into the open login window.
+void typeCredentials(Harness& game, const std::string& name, const std::string& password);
 /// From the title screen to the character slots. With no name it counts on the remembered login.
 void typeLogin(Harness& game, const std::string& name = {}, const std::string& password = "peach-garden");
 /// Makes a character in an empty slot, or goes on with the one in a full slot, and arrives in the village.
