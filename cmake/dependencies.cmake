@@ -16,5 +16,4 @@ find_file(IRON_OATH_FONT LXGWWenKai-Bold.ttf REQUIRED
 
 if(IRON_OATH_DEVELOPER)
   find_package(GTest REQUIRED)
-  find_package(benchmark REQUIRED)
 endif()

@@ -1,6 +1,8 @@
 set(IRON_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <vector> <fmt/format.h>)
+# Half the time of compiling a game source would go into the templates that these instantiate.
+set(IRON_GAME_HEADERS <platform/ui.h> <game/core/change_world.h> <game/core/consts.h> <game/hero/base_hero_entity.h>)
 
 # iron_library(NAME FOLDER LIBRARY...): every source below FOLDER except its main.cpp.
 function(iron_library name folder)

@@ -35,7 +35,7 @@ Ptr<pugi::xml_document> readXml(const fs::path& file) {
 }
 
 Ptr<Texture> readPicture(const AssetSource::Page& page, const std::string& name, bool unpack) {
-    auto bitmap = Bitmap::fromPng(contentOf(page.picture));
+    auto bitmap = Bitmap::fromFile(page.picture);
     if (!bitmap || (unpack && !bitmap->unpack())) {
         damaged(page.picture);
     }
@@ -73,16 +73,36 @@ Ptr<BitmapFont> cutFont(const pugi::xml_node& layout, const Texture& sheet) {
     return font;
 }
 
+/// The pages of one large animation, in the order in which they show.
+using Reel = std::map<int, Ptr<Bitmap>>;
+
+void link(const Reel& reel) {
+    Bitmap* previous = reel.rbegin()->second.get(); // It may loop.
+    for (const auto& [number, page] : reel) {
+        page->streamed = true;
+        std::exchange(previous, page.get())->nextPage = page;
+    }
+}
+
 AssetSet loadAtlas(const AssetSource& source, bool unpack) {
     AssetSet set;
     TexturesByName frames;
     Point offset;
+    std::map<std::string, Reel> reels;
     for (const AssetSource::Page& page : source.pages) {
         const auto layout = readXml(page.layout);
         const pugi::xml_node root = layout->document_element();
-        cutFrames(root, *readPicture(page, source.name, unpack), frames);
+        const pugi::xml_attribute reel = root.attribute("reel");
+        const Ptr<Texture> sheet = readPicture(page, source.name, unpack && !reel);
+        cutFrames(root, *sheet, frames);
+        if (reel) {
+            reels[reel.value()][root.attribute("page").as_int()] = sheet->sharedBitmap();
+        }
         offset = {root.attribute("offsetX").as_double(offset.x),
                   root.attribute("offsetY").as_double(offset.y)};
+    }
+    for (const auto& [name, reel] : reels) {
+        link(reel);
     }
     set.textures = frames;
     set.atlases[source.name] = make<TextureAtlas>(source.name, std::move(frames));
@@ -136,7 +156,7 @@ std::vector<AssetSource> findAssets(const fs::path& folder) {
                 page.layout = layout;
             }
         }
-        const std::string name = page.layout.empty() ? pageName : pageName.substr(0, pageName.find('-'));
+        const std::string name = pageName.substr(0, pageName.find('~'));
         byName[name].name = name;
         byName[name].pages.push_back(std::move(page));
     }

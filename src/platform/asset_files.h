@@ -34,7 +34,7 @@ struct AssetSource {
     std::filesystem::path file; ///< When there are no pages.
 };
 
-/// Pairs the files of a folder up: `NAME[-PAGE][@DENSITYx].png` with `NAME[-PAGE].xml` or `NAME.fnt`.
+/// Pairs the files of a folder up: `NAME[~PAGE][@DENSITYx].png` with `NAME[~PAGE].xml` or `NAME.fnt`.
 std::vector<AssetSource> findAssets(const std::filesystem::path& folder);
 /// Safe on any thread. Throws, naming the file, when one is damaged.
 AssetSet loadAsset(const AssetSource& source, bool unpack);

@@ -1,15 +1,18 @@
 #include "platform/bitmap.h"
 
-#include "platform/painter.h"
+#include "platform/files.h"
+#include "platform/residents.h"
 
 #include <SDL_image.h>
 
+#include <fstream>
 #include <string_view>
 
 namespace iron {
 namespace {
 
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::size_t kHeaderSize = kPngStart.size() + 8;
 constexpr std::uint32_t kLargestSide = 8192;
 
 std::uint32_t bigEndian(std::string_view bytes) {
@@ -30,60 +33,76 @@ void premultiply(Pixels& pixels) {
     }
 }
 
-} // namespace
-
-Ptr<Bitmap> Bitmap::fromPng(std::string bytes) {
-    // The library's own start-up is not safe on several threads at once.
-    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
-    const std::string_view view = bytes;
-    if (view.size() < kPngStart.size() + 8 || !view.starts_with(kPngStart)) {
-        return nullptr;
-    }
-    const std::uint32_t width = bigEndian(view.substr(kPngStart.size()));
-    const std::uint32_t height = bigEndian(view.substr(kPngStart.size() + 4));
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
-        return nullptr;
-    }
-    auto bitmap = make<Bitmap>(static_cast<int>(width), static_cast<int>(height));
-    bitmap->png_ = std::move(bytes);
-    return bitmap;
-}
-
-Ptr<Bitmap> Bitmap::fromPixels(int width, int height, Pixels pixels) {
-    auto bitmap = make<Bitmap>(width, height);
-    bitmap->pixels_ = std::move(pixels);
-    return bitmap;
-}
-
-Bitmap::~Bitmap() {
-    if (gpu_) {
-        Painter::unload(*this);
-    }
-}
-
-bool Bitmap::unpack() {
-    if (!pixels_.empty()) {
-        return true;
-    }
+Pixels decode(std::string_view png, int width, int height) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    SDL_RWops* stream = SDL_RWFromConstMem(png_.data(), static_cast<int>(png_.size()));
+    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    if (!stream) {
+        return {};
+    }
     Surface surface{IMG_LoadPNG_RW(stream), SDL_FreeSurface};
     SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface || surface->w != width_ || surface->h != height_) {
-        return false;
+    if (!surface || surface->w != width || surface->h != height) {
+        return {};
     }
     const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    pixels_.assign(first, first + std::size_t{4} * width_ * height_);
-    premultiply(pixels_);
-    return true;
+    Pixels pixels(first, first + std::size_t{4} * width * height);
+    premultiply(pixels);
+    return pixels;
+}
+
+/// `read` gives the whole of the image whose first bytes are `header`.
+Ptr<Bitmap> fromHeader(std::string_view header, std::function<std::string()> read) {
+    // The library's own start-up is not safe on several threads at once.
+    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
+    if (header.size() < kHeaderSize || !header.starts_with(kPngStart)) {
+        return nullptr;
+    }
+    const std::uint32_t width = bigEndian(header.substr(kPngStart.size()));
+    const std::uint32_t height = bigEndian(header.substr(kPngStart.size() + 4));
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+        return nullptr;
+    }
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    return make<Bitmap>(w, h, [read = std::move(read), w, h] { return decode(read(), w, h); });
+}
+
+} // namespace
+
+Ptr<Bitmap> Bitmap::fromPng(std::string bytes) {
+    const std::string header = bytes.substr(0, kHeaderSize);
+    return fromHeader(header, [bytes = std::move(bytes)] { return bytes; });
+}
+
+Ptr<Bitmap> Bitmap::fromFile(const std::filesystem::path& png) {
+    std::string header(kHeaderSize, '\0');
+    std::ifstream(png, std::ios::binary).read(header.data(), kHeaderSize);
+    return fromHeader(header, [png] { return readFile(png).value_or(""); });
+}
+
+Ptr<Bitmap> Bitmap::fromPixels(int width, int height, Pixels pixels) {
+    return make<Bitmap>(width, height, [pixels = std::move(pixels)] { return pixels; });
+}
+
+Bitmap::~Bitmap() {
+    if (lastUse_ >= 0) {
+        Residents::get().evict(*this);
+    }
+}
+
+bool Bitmap::unpack() {
+    if (pixels_.empty()) {
+        pixels_ = coming_.valid() ? coming_.get() : source_();
+    }
+    return !pixels_.empty();
 }
 
 Pixels Bitmap::takePixels() {
     unpack();
-    return png_.empty() ? pixels_ : std::exchange(pixels_, {});
+    return std::exchange(pixels_, {});
 }
 
 } // namespace iron

@@ -4,11 +4,11 @@
 #include "platform/font.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
+#include "platform/residents.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <set>
 #include <tuple>
 
 namespace iron {
@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kLargestGlyph = 192;
 constexpr int kEdgeSteps = 4; // Per pixel.
-
-struct Uploaded {
-    std::set<Bitmap*> bitmaps;
-};
 
 SDL_BlendMode premultipliedBlending() {
     constexpr auto kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -64,6 +60,19 @@ struct Painter::Batch {
             undoPremultiplying(pixels);
         }
         SDL_UpdateTexture(target, &area, pixels.data(), area.w * 4);
+    }
+
+    SDL_Texture* upload(Bitmap& bitmap) const {
+        Pixels pixels = bitmap.takePixels();
+        SDL_Texture* made = pixels.empty() ? nullptr : createTexture(bitmap.width(), bitmap.height());
+        if (made) {
+            write(made, {0, 0, bitmap.width(), bitmap.height()}, std::move(pixels));
+        } else {
+            logError(fmt::format("a picture of {} x {} cannot be drawn: {}", bitmap.width(), bitmap.height(), SDL_GetError()));
+            made = createTexture(1, 1);
+            write(made, {0, 0, 1, 1}, Texture::placeholder()->bitmap().takePixels());
+        }
+        return made;
     }
 
     /// `source` is in fractions of the picture.
@@ -175,7 +184,7 @@ Painter::Painter(SDL_Renderer* renderer)
       glyphs_(std::make_unique<GlyphSheet>(*batch_)) {}
 
 Painter::~Painter() {
-    unloadAll();
+    Residents::get().evictAll();
 }
 
 void Painter::begin(const Rect& area) {
@@ -189,6 +198,7 @@ void Painter::begin(const Rect& area) {
 
 void Painter::end() {
     batch_->flush();
+    Residents::get().endDrawing();
 }
 
 int Painter::drawCalls() const {
@@ -196,32 +206,8 @@ int Painter::drawCalls() const {
 }
 
 void Painter::reset() {
-    unloadAll();
+    Residents::get().evictAll();
     glyphs_ = std::make_unique<GlyphSheet>(*batch_);
-}
-
-void Painter::unload(Bitmap& bitmap) {
-    SDL_DestroyTexture(std::exchange(bitmap.gpu_, nullptr));
-    lastingState<Uploaded>().bitmaps.erase(&bitmap);
-}
-
-void Painter::unloadAll() {
-    for (auto& bitmaps = lastingState<Uploaded>().bitmaps; !bitmaps.empty();) {
-        unload(**bitmaps.begin());
-    }
-}
-
-void Painter::upload(Bitmap& bitmap) {
-    Pixels pixels = bitmap.takePixels();
-    if (!pixels.empty() && (bitmap.gpu_ = batch_->createTexture(bitmap.width(), bitmap.height()))) {
-        batch_->write(bitmap.gpu_, {0, 0, bitmap.width(), bitmap.height()}, std::move(pixels));
-    } else {
-        logError(fmt::format("a picture of {} x {} cannot be drawn: {}", bitmap.width(), bitmap.height(),
-                             SDL_GetError()));
-        bitmap.gpu_ = batch_->createTexture(1, 1);
-        batch_->write(bitmap.gpu_, {0, 0, 1, 1}, Texture::placeholder()->bitmap().takePixels());
-    }
-    lastingState<Uploaded>().bitmaps.insert(&bitmap);
 }
 
 bool Painter::shows(const Rect& onScreen) const {
@@ -274,14 +260,12 @@ void Painter::draw(const Texture& texture, const Rect& part, const Rect& place, 
         return;
     }
     Bitmap& bitmap = texture.bitmap();
-    if (!bitmap.gpu_) {
-        upload(bitmap);
-    }
+    SDL_Texture* picture = Residents::get().use(bitmap, [this](Bitmap& absent) { return batch_->upload(absent); });
     const double density = texture.density();
     const Rect source{(texture.pixels().x + (kept.x - painted.x) * density) / bitmap.width(),
                       (texture.pixels().y + (kept.y - painted.y) * density) / bitmap.height(),
                       kept.width * density / bitmap.width(), kept.height * density / bitmap.height()};
-    batch_->add(bitmap.gpu_, source, target, toScreen, tint);
+    batch_->add(picture, source, target, toScreen, tint);
 }
 
 void Painter::drawGlyph(char32_t code, double size, double edge, Point baseline, const Matrix& toScreen,

@@ -26,8 +26,6 @@ public:
     int drawCalls() const;
     /// The GPU has lost every picture: each is sent again when next drawn.
     void reset();
-    /// Takes one picture off the GPU.
-    static void unload(Bitmap& bitmap);
 
     bool shows(const Rect& onScreen) const;
     void pushClip(const Rect& onScreen);
@@ -45,8 +43,6 @@ private:
     class GlyphSheet;
     struct Batch;
 
-    static void unloadAll();
-    void upload(Bitmap& bitmap);
     void applyClip();
 
     SDL_Renderer* renderer_;

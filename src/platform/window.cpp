@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <map>
 
@@ -60,6 +62,13 @@ void paste() {
     Stage::get().sendText(text.get());
 }
 
+/// Left to itself the allocator would keep the memory of every picture that has ever been released.
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -85,6 +94,7 @@ void startVideo(bool offscreen) {
 
 Window::Window(const WindowOptions& options)
     : window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
+    returnLargeBlocksToTheSystem();
     startVideo(options.offscreen);
     Size size = options.size;
     if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {

@@ -8,12 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace iron::bake {
 namespace {
 
 constexpr int kPadding = 2;
+constexpr std::size_t kFewestReelFrames = 4;
+constexpr double kFewestReelPixels = 300'000;
+constexpr double kSmallestReelFramePixels = 190 * 190; // Larger than any icon or button.
+constexpr int kReelPagePixels = 150'000;
 
 /// Fills shelves from left to right; the tallest sprites must come first.
 class Shelves {
@@ -68,6 +73,54 @@ std::string subTexture(const std::string& name, const Sprite& sprite, const Pixe
                        "frameY=\"{}\" frameWidth=\"{}\" frameHeight=\"{}\"/>\n",
                        escapeXml(name), area.x, area.y, area.width, area.height, -sprite.x, -sprite.y,
                        sprite.fullWidth, sprite.fullHeight);
+}
+
+/// Frames that are packed together.
+struct Group {
+    std::optional<std::string> reel; ///< The large animation that they are a short stretch of.
+    std::vector<std::size_t> frames;
+};
+
+/// Cuts an animation into stretches of about one page. A repeated frame joins its first showing.
+void cutReel(const Group& animation, const std::vector<Sprite>& sprites, std::vector<Group>& groups) {
+    const std::vector<std::size_t> originals = findOriginals(sprites);
+    std::map<std::size_t, std::size_t> groupOf;
+    int filled = kReelPagePixels;
+    for (const std::size_t frame : animation.frames) {
+        if (!groupOf.contains(originals[frame])) {
+            const int pixels = sprites[frame].bitmap.width * sprites[frame].bitmap.height;
+            if ((filled += pixels) >= kReelPagePixels) {
+                groups.push_back({animation.reel, {}});
+                filled = pixels;
+            }
+            groupOf[originals[frame]] = groups.size() - 1;
+        }
+        groups[groupOf[originals[frame]]].frames.push_back(frame);
+    }
+}
+
+/// The game keeps only a few pages of a large animation in memory. All other frames stay together, so
+/// that they can be drawn in one call.
+std::vector<Group> groupFrames(const std::vector<std::string>& names, const std::vector<Sprite>& sprites) {
+    std::map<std::string, Group> animations;
+    for (std::size_t frame = 0; frame < names.size(); ++frame) {
+        const std::string stem = names[frame].substr(0, names[frame].find_last_not_of("0123456789") + 1);
+        animations.try_emplace(stem, Group{stem, {}}).first->second.frames.push_back(frame);
+    }
+    std::vector<Group> groups(1);
+    for (const auto& [stem, animation] : animations) {
+        double pixels = 0;
+        for (const std::size_t frame : animation.frames) {
+            pixels += sprites[frame].bitmap.width * sprites[frame].bitmap.height;
+        }
+        if (animation.frames.size() >= kFewestReelFrames && pixels >= kFewestReelPixels &&
+            pixels / static_cast<double>(animation.frames.size()) >= kSmallestReelFramePixels) {
+            cutReel(animation, sprites, groups);
+        } else {
+            std::ranges::copy(animation.frames, std::back_inserter(groups.front().frames));
+        }
+    }
+    return groups;
 }
 
 } // namespace
@@ -128,19 +181,34 @@ std::string pngPath(const std::string& stem, double density) {
 
 Outputs atlasFiles(const std::string& stem, double density, const std::vector<std::string>& names,
                    const std::vector<Sprite>& sprites, double offsetX, double offsetY) {
-    const Packing packing = pack(sprites);
-    Outputs files(2 * packing.pages.size());
-    parallelFor(packing.pages.size(), [&](std::size_t page) {
-        std::string xml = fmt::format("<TextureAtlas offsetX=\"{}\" offsetY=\"{}\">\n", formatNumber(offsetX),
-                                      formatNumber(offsetY));
-        for (std::size_t i = 0; i < sprites.size(); ++i) {
-            if (packing.places[i].page == page) {
-                xml += subTexture(names[i], sprites[i], packing.places[i].area);
+    const std::vector<Group> groups = groupFrames(names, sprites);
+    std::vector<Packing> packings(groups.size());
+    std::vector<std::pair<std::size_t, std::size_t>> pages; // Group, and page within it.
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        std::vector<Sprite> members;
+        for (const std::size_t frame : groups[group].frames) {
+            members.push_back(sprites[frame]);
+        }
+        packings[group] = pack(members);
+        for (std::size_t page = 0; page < packings[group].pages.size(); ++page) {
+            pages.emplace_back(group, page);
+        }
+    }
+
+    Outputs files(2 * pages.size());
+    parallelFor(pages.size(), [&](std::size_t index) {
+        const auto [group, page] = pages[index];
+        const auto& [reel, frames] = groups[group];
+        std::string xml = fmt::format("<TextureAtlas offsetX=\"{}\" offsetY=\"{}\"{}>\n", formatNumber(offsetX), formatNumber(offsetY),
+                                      reel ? fmt::format(" reel=\"{}\" page=\"{}\"", escapeXml(*reel), index) : "");
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            if (const Placement& place = packings[group].places[i]; place.page == page) {
+                xml += subTexture(names[frames[i]], sprites[frames[i]], place.area);
             }
         }
-        const std::string pageStem = page == 0 ? stem : fmt::format("{}~{}", stem, page + 1);
-        files[2 * page] = {pngPath(pageStem, density), encodePng(packing.pages[page])};
-        files[2 * page + 1] = {pageStem + ".xml", xml + "</TextureAtlas>\n"};
+        const std::string pageStem = index == 0 ? stem : fmt::format("{}~{}", stem, index + 1);
+        files[2 * index] = {pngPath(pageStem, density), encodePng(packings[group].pages[page])};
+        files[2 * index + 1] = {pageStem + ".xml", xml + "</TextureAtlas>\n"};
     });
     return files;
 }

@@ -17,7 +17,7 @@ namespace iron::bake {
 namespace {
 
 /// Raise it when the same drawings should give other files: a change to packing, cutting or encoding.
-constexpr std::string_view kRevision = "1";
+constexpr std::string_view kRevision = "2";
 
 std::string frameName(const Drawing& drawing, int frame) {
     if (drawing.scope.tag() != "clip") {

@@ -141,7 +141,7 @@ void Monkey::takeStepHome() {
         // On the title screen the only way on is to try again.
         const bool retry = Harness::world() == ChangeWorld::MUNE_WORLD && !game_.sees(kExitQuestion) && !game_.find("continuegame");
         retry ? pressAny({"btnOk"}) : pressAny({"btnNo", "btnOk"});
-    } else if (TipUtil::waittime > 0 || pressAny({"closebtn", "关卡选择", "pai2", "levelBack_btn", "continuegame", "newgame"})) {
+    } else if (TipUtil::waittime > 0 || pressAny({"返回", "closebtn", "关卡选择", "pai2", "levelBack_btn", "continuegame", "newgame"})) {
         return;
     } else if (pressAny({"startgame"})) {
         game_.step(5);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kFps = 15;
 constexpr double kRightOfHud = 650;
+constexpr double kActionPadRoom = 488; // On a narrow screen the skill buttons would cover the portal.
 
 std::weak_ptr<EnterPointPanel> latest;
 
@@ -41,7 +42,7 @@ void EnterPointPanel::open() {
 
 void EnterPointPanel::added() {
     mv_->start();
-    x = HeadBase::getInstance().x + kRightOfHud;
+    x = HeadBase::getInstance().x + std::min(kRightOfHud, Consts::viewWidth() - kActionPadRoom);
     if (const int heroIndex = world->getChildIndex(*Consts::hero); heroIndex >= 0) {
         world->addChildAt(shared(), heroIndex);
     }
