@@ -88,7 +88,10 @@ void run(const Options& options) {
     Consts::isDebug = true; // One mouse cannot walk and strike at once.
     DeviceStore::setFolder(options.data);
 
-    Window window({.title = "铁誓关", .icon = *appDir / "embedded/icon.png", .size = size, .fullscreen = options.fullscreen});
+    Window window({.title = "铁誓关",
+                   .icon = *appDir / "embedded/icon.png",
+                   .size = size,
+                   .fullscreen = options.fullscreen});
     std::optional<server::LocalServer> localServer;
     if (options.server.empty()) {
         NetSettings::useLocalServer(localServer.emplace(DeviceStore::folder()).url());

@@ -68,7 +68,8 @@ struct Painter::Batch {
         if (made) {
             write(made, {0, 0, bitmap.width(), bitmap.height()}, std::move(pixels));
         } else {
-            logError(fmt::format("a picture of {} x {} cannot be drawn: {}", bitmap.width(), bitmap.height(), SDL_GetError()));
+            logError(fmt::format("a picture of {} x {} cannot be drawn: {}", bitmap.width(), bitmap.height(),
+                                 SDL_GetError()));
             made = createTexture(1, 1);
             write(made, {0, 0, 1, 1}, Texture::placeholder()->bitmap().takePixels());
         }
@@ -260,7 +261,8 @@ void Painter::draw(const Texture& texture, const Rect& part, const Rect& place, 
         return;
     }
     Bitmap& bitmap = texture.bitmap();
-    SDL_Texture* picture = Residents::get().use(bitmap, [this](Bitmap& absent) { return batch_->upload(absent); });
+    SDL_Texture* picture =
+        Residents::get().use(bitmap, [this](Bitmap& absent) { return batch_->upload(absent); });
     const double density = texture.density();
     const Rect source{(texture.pixels().x + (kept.x - painted.x) * density) / bitmap.width(),
                       (texture.pixels().y + (kept.y - painted.y) * density) / bitmap.height(),

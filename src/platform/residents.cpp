@@ -33,7 +33,9 @@ void Residents::touch(Bitmap& bitmap) {
 }
 
 void Residents::endDrawing() {
-    const auto age = [this](const Bitmap* bitmap) { return bitmap->streamed ? drawing_ - bitmap->lastUse_ : 0; };
+    const auto age = [this](const Bitmap* bitmap) {
+        return bitmap->streamed ? drawing_ - bitmap->lastUse_ : 0;
+    };
     while (streamedBytes_ > kStreamedBudget) {
         Bitmap* oldest = std::ranges::max(bitmaps_, {}, age);
         if (age(oldest) == 0) {

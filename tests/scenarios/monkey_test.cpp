@@ -42,7 +42,10 @@ constexpr Start kStarts[]{
     {"stage", [](Harness& game) { enterStage(game, "level9", 1); }},
     {"dungeon", [](Harness& game) { enterStage(game, "fb4"); }},
     {"defeat", [](Harness& game) { enterStage(game, "fb5"), ChangeWorld::change(ChangeWorld::LOSE_WORLD); }},
-    {"complete", [](Harness& game) { enterStage(game, "level2"), ChangeWorld::change(ChangeWorld::LEVELCOMPLETE_WORLD); }},
+    {"complete",
+     [](Harness& game) {
+         enterStage(game, "level2"), ChangeWorld::change(ChangeWorld::LEVELCOMPLETE_WORLD);
+     }},
     {"title", [](Harness& game) { openFromDrawer(game, "btnset"), game.press("切换账号"); }},
 };
 
@@ -71,7 +74,8 @@ TEST_P(MonkeyPlay, BreaksNothingAlwaysFindsAWayHomeAndLeavesSavesThatLoad) {
     constexpr int kFramesPerRound = 1000;
     const std::uint64_t seed = setting("IRON_OATH_MONKEY_SEED", 0) * 100 + GetParam();
     TestGame game({.seed = seed, .size = seed % 2 == 0 ? Size{1280, 720} : Size{960, 640}});
-    for (int round = 0, rounds = setting("IRON_OATH_MONKEY_ROUNDS", 2); round < rounds && !Runtime::exiting(); ++round) {
+    for (int round = 0, rounds = setting("IRON_OATH_MONKEY_ROUNDS", 2); round < rounds && !Runtime::exiting();
+         ++round) {
         SCOPED_TRACE(round);
         if (round % 8 == 0 || Consts::hero->data.level() < 10) {
             arriveRich(game, static_cast<int>(seed + round) % 3);

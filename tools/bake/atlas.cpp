@@ -199,8 +199,9 @@ Outputs atlasFiles(const std::string& stem, double density, const std::vector<st
     parallelFor(pages.size(), [&](std::size_t index) {
         const auto [group, page] = pages[index];
         const auto& [reel, frames] = groups[group];
-        std::string xml = fmt::format("<TextureAtlas offsetX=\"{}\" offsetY=\"{}\"{}>\n", formatNumber(offsetX), formatNumber(offsetY),
-                                      reel ? fmt::format(" reel=\"{}\" page=\"{}\"", escapeXml(*reel), index) : "");
+        std::string xml = fmt::format(
+            "<TextureAtlas offsetX=\"{}\" offsetY=\"{}\"{}>\n", formatNumber(offsetX), formatNumber(offsetY),
+            reel ? fmt::format(" reel=\"{}\" page=\"{}\"", escapeXml(*reel), index) : "");
         for (std::size_t i = 0; i < frames.size(); ++i) {
             if (const Placement& place = packings[group].places[i]; place.page == page) {
                 xml += subTexture(names[frames[i]], sprites[frames[i]], place.area);

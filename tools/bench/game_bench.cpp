@@ -100,10 +100,12 @@ void takeRoad(Harness& game, std::string_view road, std::string_view world) {
 
 /// Gives the slowest road.
 double roundTrip(Harness& game, int trip) {
-    constexpr std::array kStages{"level1", "level2", "level3", "level4",  "level5", "level6", "level7",
+    constexpr std::array kStages{"level1", "level2", "level3",  "level4", "level5", "level6", "level7",
                                  "level8", "level9", "level10", "fb2",    "fb3",    "fb4",    "fb5"};
-    const double toMap = timeRoad(game, [&] { takeRoad(game, road::kLevelMap, ChangeWorld::SELECTLEVEL_WORLD); });
-    const double toStage = timeRoad(game, [&] { drive::enterStage(game, kStages.at(trip % kStages.size())); });
+    const double toMap =
+        timeRoad(game, [&] { takeRoad(game, road::kLevelMap, ChangeWorld::SELECTLEVEL_WORLD); });
+    const double toStage =
+        timeRoad(game, [&] { drive::enterStage(game, kStages.at(trip % kStages.size())); });
     drive::fight(game, 150);
     drawFrame(game);
     const double home = timeRoad(game, [&] { takeRoad(game, road::kVillage, ChangeWorld::VILLAGE_WORLD); });
@@ -137,7 +139,8 @@ bool benchGame() {
         double bar;
     };
     const Figure figures[]{
-        {"step_us_mean", std::reduce(fight.stepUs.begin(), fight.stepUs.end()) / std::ssize(fight.stepUs), 100},
+        {"step_us_mean", std::reduce(fight.stepUs.begin(), fight.stepUs.end()) / std::ssize(fight.stepUs),
+         100},
         {"step_us_p99", p99(fight.stepUs), 500},
         {"draw_calls_max", static_cast<double>(fight.mostDrawCalls), 40},
         {"frame_ms_p99", p99(fight.frameMs), 16},
@@ -151,7 +154,8 @@ bool benchGame() {
         line[figure.key] = std::round(figure.value * 10) / 10;
     }
     std::puts(line.dump().c_str());
-    return game.takeErrors().empty() && std::ranges::all_of(figures, [](const Figure& each) { return each.value <= each.bar; });
+    return game.takeErrors().empty() &&
+           std::ranges::all_of(figures, [](const Figure& each) { return each.value <= each.bar; });
 }
 
 } // namespace iron::bench

@@ -113,7 +113,8 @@ void Harness::step(int frames) {
         }
         const auto start = std::chrono::steady_clock::now();
         Runtime::step();
-        lastStepMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        lastStepMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         playedMs_ = AnimationClock::frame() * 1000 / kFramesPerSecond;
     }
 }

@@ -18,9 +18,9 @@ namespace iron::drive {
 struct HarnessOptions {
     std::uint64_t seed = 1;
     Size size{1280, 720};
-    std::filesystem::path data; ///< Empty for a temporary folder.
+    std::filesystem::path data;   ///< Empty for a temporary folder.
     bool drawsEveryFrame = false; ///< Pictures are then unpacked while they load, as in the game itself.
-    std::string server;         ///< Empty for a local one.
+    std::string server;           ///< Empty for a local one.
 };
 
 /// The real game with no screen, against a real server, as fast as it will go. The game's state is global,

@@ -26,7 +26,8 @@ bool takesTaps(const Node& node) {
 } // namespace
 
 void Monkey::play(int frames) {
-    for (const auto end = AnimationClock::frame() + frames; AnimationClock::frame() < end && !Runtime::exiting();) {
+    for (const auto end = AnimationClock::frame() + frames;
+         AnimationClock::frame() < end && !Runtime::exiting();) {
         act();
         // Often no frame passes, so that two things happen before the world can change.
         game_.step(below(3) == 0 ? 0 : below(below(10) == 0 ? 60 : 6));
@@ -70,7 +71,8 @@ void Monkey::act() {
 void Monkey::tapSomething() {
     std::vector<Node*> nodes = game_.visibleNodes();
     std::erase_if(nodes, [](const Node* node) { return !takesTaps(*node) || !Harness::isReachable(*node); });
-    const Point at = nodes.empty() || below(8) == 0 ? anywhere() : Harness::centreOf(*nodes[below(nodes.size())]);
+    const Point at =
+        nodes.empty() || below(8) == 0 ? anywhere() : Harness::centreOf(*nodes[below(nodes.size())]);
     for (int taps = below(6) == 0 ? 2 : 1; taps > 0; --taps) {
         game_.touch(0, TouchPhase::Began, at);
         game_.touch(0, TouchPhase::Ended, at);
@@ -139,9 +141,11 @@ bool Monkey::pressAny(std::initializer_list<std::string_view> names) {
 void Monkey::takeStepHome() {
     if (TipUtil::isBoxOpen()) {
         // On the title screen the only way on is to try again.
-        const bool retry = Harness::world() == ChangeWorld::MUNE_WORLD && !game_.sees(kExitQuestion) && !game_.find("continuegame");
+        const bool retry = Harness::world() == ChangeWorld::MUNE_WORLD && !game_.sees(kExitQuestion) &&
+                           !game_.find("continuegame");
         retry ? pressAny({"btnOk"}) : pressAny({"btnNo", "btnOk"});
-    } else if (TipUtil::waittime > 0 || pressAny({"返回", "closebtn", "关卡选择", "pai2", "levelBack_btn", "continuegame", "newgame"})) {
+    } else if (TipUtil::waittime > 0 || pressAny({"返回", "closebtn", "关卡选择", "pai2", "levelBack_btn",
+                                                  "continuegame", "newgame"})) {
         return;
     } else if (pressAny({"startgame"})) {
         game_.step(5);

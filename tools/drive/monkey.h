@@ -11,11 +11,13 @@ namespace iron::drive {
 /// asked, a network that loses, delays, reorders and garbles answers. Its chance is apart from the game's.
 class Monkey {
 public:
-    Monkey(Harness& game, std::uint64_t seed, bool badNetwork) : game_(game), random_(seed), badNetwork_(badNetwork) {}
+    Monkey(Harness& game, std::uint64_t seed, bool badNetwork)
+        : game_(game), random_(seed), badNetwork_(badNetwork) {}
 
     /// Stops early if the game has been told to quit.
     void play(int frames);
-    /// Lets go of everything, mends the network and finds the way to the village as a player would, or throws.
+    /// Lets go of everything, mends the network and finds the way to the village as a player would, or
+    /// throws.
     void goHome();
 
 private:
