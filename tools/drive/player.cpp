@@ -63,12 +63,17 @@ void continueCharacter(Harness& game, int slot) {
 
 void openFromDrawer(Harness& game, std::string_view button) {
     constexpr int kSlideFrames = 20;
-    if (const Node* shown = game.find(button); !shown || Harness::boundsOf(*shown).empty()) {
-        game.press("addbtn");
-        game.step(kSlideFrames);
+    const auto covered = [] { return &TB::world() != ChangeWorld::currentWorld.get(); };
+    // The drawer shuts by itself after a while, and may do so under the finger.
+    for (int tries = 0; tries < 3 && !covered(); ++tries) {
+        if (const Node* shown = game.find(button); !shown || Harness::boundsOf(*shown).empty()) {
+            game.press("addbtn");
+            game.step(kSlideFrames);
+        }
+        game.press(button);
+        game.step(covered() ? 0 : kSlideFrames);
     }
-    game.press(button);
-    game.stepUntil([] { return &TB::world() != ChangeWorld::currentWorld.get(); }, button, kSlideFrames);
+    game.stepUntil(covered, button, 0);
 }
 
 void goToMap(Harness& game) {
