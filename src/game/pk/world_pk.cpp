@@ -11,7 +11,6 @@
 #include "game/pk/pk_bomb.h"
 #include "game/pk/pk_consts.h"
 #include "game/pk/pk_end_entitydo.h"
-#include "game/pk/pk_lamp.h"
 #include "game/stage/level_manager.h"
 #include "game/stage/view_controller.h"
 
@@ -44,7 +43,6 @@ void WorldPK::setUp() {
     levelManager = &LevelManager::getInstance();
     levelManager->setScene(Consts::SCENE_PK);
     _viewController = make<ViewController>();
-    add(make<PKLamp>());
 
     PkConsts::pk1v1Hero->moveTo({1400, 300});
     add(PkConsts::pk1v1Hero);

@@ -30,7 +30,9 @@ constexpr double kTop = 120;
 namespace pillar {
 constexpr double kTile = 512;
 constexpr double kScrollPerFrame = 20.48;
-constexpr int kLastStrikeFrame = 40;
+constexpr std::array kStrikeFrames{20, 30, 40};
+constexpr int kLastStrikeFrame = kStrikeFrames.back();
+constexpr double kBladeOrigin = 30; ///< From the left of his body.
 constexpr double kBladeSpeed = 50;
 constexpr double kBladeRange = 800;
 /// How far from the hero each blade starts; those on the left fly left.
@@ -42,6 +44,7 @@ constexpr int kFadeInFrames = 15;
 constexpr std::array kWaveFrames{16, 45, 73};
 constexpr int kFramesPerBlast = 3;
 constexpr int kFadeOutFrame = 100;
+constexpr int kFadedFrame = 110;
 constexpr int kLastFrame = 115;
 } // namespace whirl
 
@@ -193,7 +196,7 @@ void SkillNuZhan::update() {
         return;
 
     ++timer_;
-    if (timer_ == 20 || timer_ == 30 || timer_ == pillar::kLastStrikeFrame) {
+    if (std::ranges::count(pillar::kStrikeFrames, timer_) > 0) {
         sweepAgain(*this);
         SoundManager::play(timer_ == pillar::kLastStrikeFrame ? "Role2_hit9_4" : "Role2_hit9_2");
     }
@@ -208,7 +211,7 @@ void SkillNuZhan::update() {
     if (blastMc_->visible && blastMc_->isComplete())
         raisePillar({body.x, body.bottom()});
     if (!blastMc_->visible)
-        sweepBlades(body.x + 30);
+        sweepBlades(body.x + pillar::kBladeOrigin);
 
     if (timer_ > pillar::kLastStrikeFrame) {
         alpha -= 0.1;
@@ -230,7 +233,7 @@ void SkillNuZhan::raisePillar(Point feet) {
     for (std::size_t i = 0; i < bladeArr_.size(); ++i) {
         const auto blade = addChild(bladeArr_[i]);
         blade->visible = false;
-        blade->moveTo({feet.x + 30 + pillar::kBladeStarts[i], feet.y - blade->height()});
+        blade->moveTo({feet.x + pillar::kBladeOrigin + pillar::kBladeStarts[i], feet.y - blade->height()});
     }
 }
 
@@ -291,7 +294,7 @@ void SkillFengMo::update() {
     if (std::ranges::count(whirl::kWaveFrames, timer_) > 0)
         sweepAgain(*this);
     if (timer_ > whirl::kFadeOutFrame)
-        back_->alpha = std::max(110 - timer_, 0) / 15.0;
+        back_->alpha = std::max(whirl::kFadedFrame - timer_, 0) / 15.0;
     if (timer_ == whirl::kLastFrame)
         finish();
 }

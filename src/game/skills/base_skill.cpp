@@ -30,22 +30,6 @@ int BaseSkill::durationTimer() const {
     return row().durationTimer * kFramesPerSecond;
 }
 
-double BaseSkill::point() const {
-    const int value = row().point;
-    switch (id_) {
-    case skillId(kRoleLiu, SkillSlot::I):              // Defence buff.
-    case skillId(kRoleGuan, SkillSlot::O):             // Attack buff.
-    case skillId(kRoleZhang, SkillSlot::ClassPassive): // Attack.
-        return 1 + value / 100.0;
-    case skillId(kRoleLiu, SkillSlot::O):             // HP healed.
-    case skillId(kRoleZhang, SkillSlot::L):           // Stun chance in per cent.
-    case skillId(kRoleLiu, SkillSlot::PassiveRevert): // HP and MP a second, for every hero.
-        return value;
-    default:
-        return value / 100.0;
-    }
-}
-
 const std::string& BaseSkill::skillName() const {
     return row().name.empty() ? nextRow().name : row().name;
 }

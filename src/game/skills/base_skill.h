@@ -10,8 +10,8 @@ namespace iron {
 
 class BaseHeroEntity;
 
-/// One skill of one hero: its level and what the skill table says of it. The passive skills are no more
-/// than this; those that are cast derive from `CastSkill`.
+/// One skill of one hero: its level and what the skill table says of it. Those that are cast derive from
+/// `CastSkill`.
 class BaseSkill : public TBEntity {
 public:
     /// Frames since the last cast that make every cooldown but the longest count as run out.
@@ -36,8 +36,8 @@ public:
     [[nodiscard]] double damage() const;
     /// Frames that a buff lasts.
     [[nodiscard]] int durationTimer() const;
-    /// The skill's own value: a factor, a fraction, a per cent or HP, as the skill has it.
-    [[nodiscard]] double point() const;
+    /// The skill's own value. For most it is a share, which the table gives in per cent.
+    [[nodiscard]] virtual double point() const { return row().point / 100.0; }
 
     [[nodiscard]] const std::string& skillName() const;
     [[nodiscard]] std::string totalDescription() const;
@@ -48,8 +48,10 @@ public:
     /// A skill outlives every world that it is cast in.
     void destroy() override {}
 
-private:
+protected:
     [[nodiscard]] const SkillRow& row() const { return Skillxml::Getskillxml().row(id_, level); }
+
+private:
     [[nodiscard]] const SkillRow& nextRow() const { return Skillxml::Getskillxml().row(id_, level + 1); }
 
     int id_;

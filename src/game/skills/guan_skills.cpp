@@ -34,8 +34,8 @@ void SkillFenghuosha::init() {
 }
 
 void SkillFenghuosha::added() {
-    for (const auto& bullet : bulletArr_) {
-        bullet->moveTo({0, numChildren() * kBulletSpacing});
+    for (int row = 0; const auto& bullet : bulletArr_) {
+        bullet->moveTo({0, row++ * kBulletSpacing});
         addChild(bullet)->visible = false;
     }
     faceWithHero(hero.body().x - 50, hero.body().right() + 50);

@@ -36,6 +36,8 @@ private:
 class SkillWuli final : public CastSkill {
 public:
     explicit SkillWuli(BaseHeroEntity& owner);
+    /// The factor on his attack.
+    [[nodiscard]] double point() const override { return 1 + CastSkill::point(); }
     void update() override;
     void removed() override;
 };

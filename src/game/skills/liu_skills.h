@@ -21,6 +21,8 @@ private:
 class SkillShenJia final : public CastSkill {
 public:
     explicit SkillShenJia(BaseHeroEntity& owner);
+    /// The factor on his defence.
+    [[nodiscard]] double point() const override { return 1 + CastSkill::point(); }
     void init() override;
     void added() override;
     void update() override;
@@ -36,6 +38,8 @@ private:
 class SkillHuiFu final : public CastSkill {
 public:
     explicit SkillHuiFu(BaseHeroEntity& owner);
+    /// In HP.
+    [[nodiscard]] double point() const override { return row().point; }
     bool play() override;
     void update() override;
 

@@ -3,6 +3,7 @@
 #include "game/skills/anger_skills.h"
 #include "game/skills/guan_skills.h"
 #include "game/skills/liu_skills.h"
+#include "game/skills/passive_skills.h"
 #include "game/skills/zhang_skills.h"
 
 namespace iron {
@@ -15,19 +16,26 @@ Ptr<BaseSkill> build(BaseHeroEntity& hero) {
     return make<Skill>(hero);
 }
 
-/// By role: U, I, O, L and the anger skill.
-constexpr Maker kCastSkills[kRoleCount][indexOf(SkillSlot::Anger) + 1]{
-    {build<SkillCiSha>, build<SkillShenJia>, build<SkillHuiFu>, build<SkillLeiCi>, build<SkillLongNu>},
-    {build<SkillFenghuosha>, build<SkillChongci>, build<SkillWuli>, build<SkillFeiFeng>, build<SkillNuZhan>},
-    {build<SkillLieDi>, build<SkillChuanXin>, build<SkillShiXue>, build<SkillShenWu>, build<SkillFengMo>},
+constexpr std::size_t kOwnSlots = indexOf(SkillSlot::PassiveHP);
+
+/// By role, then by slot.
+constexpr Maker kOwnSkills[kRoleCount][kOwnSlots]{
+    {build<SkillCiSha>, build<SkillShenJia>, build<SkillHuiFu>, build<SkillLeiCi>, build<SkillLongNu>,
+     build<SkillPassivityLongTi>},
+    {build<SkillFenghuosha>, build<SkillChongci>, build<SkillWuli>, build<SkillFeiFeng>, build<SkillNuZhan>,
+     build<SKillPassivityFengSha>},
+    {build<SkillLieDi>, build<SkillChuanXin>, build<SkillShiXue>, build<SkillShenWu>, build<SkillFengMo>,
+     build<SkillPassivityHuNu>},
 };
+constexpr Maker kSharedSkills[]{build<SkillPassivityHP>, build<SkillPassivityMP>,
+                                build<SkillPassivityDefence>, build<SkillPassivityRevert>};
 
 } // namespace
 
 Ptr<BaseSkill> makeSkill(BaseHeroEntity& hero, SkillSlot slot) {
-    if (slot > SkillSlot::Anger)
-        return make<BaseSkill>(hero, slot);
-    return kCastSkills[hero.role().index][indexOf(slot)](hero);
+    const std::size_t index = indexOf(slot);
+    return index < kOwnSlots ? kOwnSkills[hero.role().index][index](hero)
+                             : kSharedSkills[index - kOwnSlots](hero);
 }
 
 } // namespace iron

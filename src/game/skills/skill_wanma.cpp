@@ -17,6 +17,11 @@ constexpr int kHits = 2;
 constexpr int kClipFramesPerHit = 20;
 constexpr int kFadeClipFrame = 30;
 constexpr double kAttackFactor = 8;
+constexpr double kHerdFps = 18;
+constexpr double kHerdSpeed = 5;
+constexpr double kVeilSpeed = 10;
+constexpr double kFadePerFrame = 0.015;
+constexpr double kGoneAlpha = 0.3;
 
 struct Herd {
     double scale;
@@ -42,7 +47,7 @@ void SkillWanma::play() {
 }
 
 void SkillWanma::added() {
-    moveTo({HeadBase::getInstance().x - HeadBase::kHomeX, 0});
+    moveTo({HeadBase::getInstance().x, 0});
     alpha = 1;
     timecount_ = 0;
 
@@ -53,7 +58,7 @@ void SkillWanma::added() {
     cloud_ = addVeil("yunimg0000");
     for (const Herd& herd : kHerds) {
         const auto horses = addChild(makeEffectClip("bigskill", "mago"));
-        horses->fps = 18;
+        horses->fps = kHerdFps;
         horses->loop = !herds_.empty();
         horses->alpha = 0.6;
         horses->setScale(herd.scale);
@@ -71,17 +76,18 @@ Ptr<Image> SkillWanma::addVeil(std::string_view texture) {
 }
 
 void SkillWanma::update() {
-    fire_->x += 10;
-    cloud_->x -= 10;
+    fire_->x += kVeilSpeed;
+    cloud_->x -= kVeilSpeed;
     for (const auto& horses : herds_)
-        horses->x += 5;
+        horses->x += kHerdSpeed;
 
     const int frame = herds_.front()->currentFrame();
     if (frame >= kFadeClipFrame)
-        alpha -= 0.015;
+        alpha -= kFadePerFrame;
+    // Not an exact frame: the herd runs on while an overlay pauses the stage.
     if (timecount_ < kHits && frame >= timecount_ * kClipFramesPerHit)
         trample();
-    if (alpha <= 0.3)
+    if (alpha <= kGoneAlpha)
         world->remove(*this);
 }
 

@@ -55,6 +55,8 @@ private:
 class SkillShenWu final : public CastSkill {
 public:
     explicit SkillShenWu(BaseHeroEntity& owner);
+    /// The chance to stun, in per cent.
+    [[nodiscard]] double point() const override { return row().point; }
     void init() override;
     void added() override;
     void update() override;

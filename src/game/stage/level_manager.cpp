@@ -8,6 +8,7 @@
 #include "game/levelflow/lose_panel.h"
 #include "game/levelflow/select_level.h"
 #include "game/pk/pk_back_fire.h"
+#include "game/pk/pk_lamp.h"
 #include "game/stage/ground_block.h"
 #include "game/stage/loading_screen.h"
 #include "game/stage/stage_layout.h"
@@ -72,6 +73,9 @@ void LevelManager::setScene(std::string_view scene) {
 void LevelManager::buildStage(const StageLayout& layout) {
     BaseWorld& world = *ChangeWorld::currentWorld;
     backtexture = InitTexture::LevelLongShottexture();
+    // First, so that it rises from behind the arena.
+    if (layout.scene == Consts::SCENE_PK)
+        world.add(make<PKLamp>());
     world.add(make<StageBackdrop>(layout));
     for (Rect block : layout.blocks) {
         block.y -= layout.lift();

@@ -18,9 +18,11 @@ using DamageByTier = std::array<TrapDamage, 3>;
 constexpr DamageByTier kSpikeDamage{{{300, 250}, {600, 400}, {800, 650}}};
 constexpr DamageByTier kArrowDamage{{{250, 180}, {500, 320}, {750, 500}}};
 
+constexpr double kSpikeFps = 12;
 constexpr int kSpikeRestFrames = 40;
 constexpr double kSpikeSpeed = 25;
 constexpr double kSpikeLength = 274;
+constexpr double kArrowFps = 18;
 constexpr int kArrowRestFrames = 50;
 constexpr int kArrows = 10;
 
@@ -52,40 +54,39 @@ void fb5wood::added() {
     drawBehindHero(*this);
 }
 
-fb5stakes::fb5stakes(Thrust thrust) : thrust_(thrust) {
+SpikeTrap::SpikeTrap(const Kind& kind) : kind_(kind) {
     touchable = false;
-    const bool upward = thrust == Thrust::Up;
     for (Ptr<Clip>& clip : clips_)
-        clip = addChild(trapClip(upward ? "stakes00" : "stakes10", 12));
-    clips_.back()->moveTo(upward ? Point{20, 20} : Point{0, 30});
-    hitQuad_ = addChild(makeHitBox(upward ? Rect{0, kSpikeLength, 33, 240} : Rect{234, 0, 240, 26}));
+        clip = addChild(trapClip(kind.frames, kSpikeFps));
+    clips_.back()->moveTo(kind.secondSpike);
+    hitQuad_ = addChild(makeHitBox(kind.hitBox));
 }
 
-void fb5stakes::added() {
-    for (const Ptr<Clip>& clip : clips_)
-        clip->start();
+void SpikeTrap::added() {
+    startClips();
     drawBehindHero(*this);
 }
 
-void fb5stakes::update() {
+void SpikeTrap::startClips() {
+    for (const Ptr<Clip>& clip : clips_)
+        clip->start();
+}
+
+void SpikeTrap::update() {
     if (++timer_ > kSpikeRestFrames) {
         timer_ = 0;
         isSweeping_ = true;
         hasHit_ = false;
-        for (const Ptr<Clip>& clip : clips_)
-            clip->start();
+        startClips();
     }
     if (!isSweeping_)
         return;
-    double& tip = thrust_ == Thrust::Up ? hitQuad_->y : hitQuad_->x;
+    double& tip = (*hitQuad_).*kind_.axis;
     tip -= kSpikeSpeed;
     if (!hasHit_ && touchesHero(*hitQuad_)) {
         hasHit_ = true;
         hurtByTier(kSpikeDamage);
-        if (thrust_ == Thrust::Up)
-            Consts::hero->y -= 120;
-        else
-            Consts::hero->x -= 70;
+        (*Consts::hero).*kind_.axis -= kind_.shove;
     }
     if (tip < 0) {
         tip = kSpikeLength;
@@ -93,8 +94,22 @@ void fb5stakes::update() {
     }
 }
 
+fb5stakes::fb5stakes()
+    : SpikeTrap({.frames = "stakes00",
+                 .secondSpike = {20, 20},
+                 .hitBox = {0, kSpikeLength, 33, 240},
+                 .axis = &Node::y,
+                 .shove = 120}) {}
+
+fb5stakes1::fb5stakes1()
+    : SpikeTrap({.frames = "stakes10",
+                 .secondSpike = {0, 30},
+                 .hitBox = {234, 0, 240, 26},
+                 .axis = &Node::x,
+                 .shove = 70}) {}
+
 fb5arrow::fb5arrow(Point restPoint)
-    : restPoint_(restPoint), clip_(addChild(trapClip("arrow000", 18))),
+    : restPoint_(restPoint), clip_(addChild(trapClip("arrow000", kArrowFps))),
       hitQuad_(addChild(makeHitBox({0, 10, 50, 20}))) {
     touchable = false;
     reload();
@@ -166,8 +181,8 @@ void TrapSetter::update(BaseWorld& stage, int screen, double lift) {
             stage.remove(arrow, true);
         place(make<fb5wood>(), {3071, 647});
         for (const double spikeX : {5500, 5560, 5440})
-            place(make<fb5stakes>(fb5stakes::Thrust::Up), {spikeX, 260});
-        place(make<fb5stakes>(fb5stakes::Thrust::Left), {5088, 556});
+            place(make<fb5stakes>(), {spikeX, 260});
+        place(make<fb5stakes1>(), {5088, 556});
         break;
     default:
         break;

@@ -18,22 +18,43 @@ public:
 };
 
 /// Spikes that shoot out every 41 frames, and throw the hero the way they point.
-class fb5stakes final : public TBEntity {
+class SpikeTrap : public TBEntity {
 public:
-    enum class Thrust { Up, Left };
-
-    explicit fb5stakes(Thrust thrust);
-
     void added() override;
     void update() override;
 
+protected:
+    struct Kind {
+        std::string_view frames;
+        Point secondSpike;
+        Rect hitBox;
+        double Node::*axis; ///< The spikes shoot toward its lower values.
+        double shove;
+    };
+
+    explicit SpikeTrap(const Kind& kind);
+
 private:
-    Thrust thrust_;
+    void startClips();
+
+    Kind kind_;
     std::array<Ptr<Clip>, 2> clips_;
     Ptr<Quad> hitQuad_;
     int timer_ = 0;
     bool isSweeping_ = false;
     bool hasHit_ = false;
+};
+
+/// Spikes that point up.
+class fb5stakes final : public SpikeTrap {
+public:
+    fb5stakes();
+};
+
+/// Spikes that point left.
+class fb5stakes1 final : public SpikeTrap {
+public:
+    fb5stakes1();
 };
 
 /// An arrow that waits above the view, flies down to the left, sticks in the ground and goes back.

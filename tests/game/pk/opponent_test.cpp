@@ -151,6 +151,9 @@ TEST_F(Arena, TheLanternFallsAtTheThirdHitAndLeavesAPotion) {
     Consts::hero->iAmSuperMan = opponent().iAmSuperMan = true;
     auto& lantern = dynamic_cast<EnemyManager&>(*ChangeWorld::currentWorld->getType("enemy").at(0));
     const auto& goods = [] { return ChangeWorld::currentWorld->getType("goods"); };
+    EXPECT_EQ(ChangeWorld::currentWorld->getChildIndex(lantern),
+              ChangeWorld::currentWorld->getChildIndex(*ChangeWorld::currentWorld->getType("WALL").at(0)) - 2)
+        << "it lies behind the backdrop";
     game.stepUntil([&] { return lantern.visible && lantern.y < 200; }, "the lantern");
     for (int hit = 0; hit < 3; ++hit) {
         EXPECT_TRUE(goods().empty());

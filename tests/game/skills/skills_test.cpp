@@ -149,6 +149,19 @@ TEST(Skill, EveryDescriptionStatesItsRowsOwnNumbers) {
     }
 }
 
+TEST_P(Skills, EachReadsItsPointInItsOwnUnit) {
+    // At level 2, in the order of the slots.
+    constexpr double kPoints[kRoleCount][kSkillSlots.size()]{{0, 1.25, 300, 0, 0, 0.06, 0.15, 0.12, 0.1, 2},
+                                                             {0, 0, 1.15, 0, 0, 0.06, 0.15, 0.12, 0.1, 2},
+                                                             {0, 0, 0.25, 30, 0, 1.06, 0.15, 0.12, 0.1, 2}};
+    for (const SkillSlot slot : kSkillSlots) {
+        BaseSkill& skill = hero.skill(slot);
+        skill.level = 2;
+        EXPECT_EQ(skill.slot, slot);
+        EXPECT_DOUBLE_EQ(skill.point(), kPoints[GetParam()][indexOf(slot)]) << skill.skillName();
+    }
+}
+
 TEST(Skill, IsRefusedUnlearnedUnpaidOrCoolingDown) {
     Yard yard(kRoleLiu, 10);
     BaseSkill& dash = yard.hero().skill(U);

@@ -161,7 +161,8 @@ TEST(Traps, AreSetOncePerPlayAndHurtByTier) {
     visit(2400, 2900);
     visit(3600, 5100);
     EXPECT_EQ(trapsOf<fb5arrow>(stage).size(), 0);
-    EXPECT_EQ(trapsOf<fb5stakes>(stage).size(), 4);
+    EXPECT_EQ(trapsOf<fb5stakes>(stage).size(), 3);
+    EXPECT_EQ(trapsOf<fb5stakes1>(stage).size(), 1);
     EXPECT_NEAR(nextLoss(), 600, 1);
     EXPECT_LT(heroCentre().x, game.heroX - 50);
 }
