@@ -139,7 +139,9 @@ bool Monkey::pressAny(std::initializer_list<std::string_view> names) {
 }
 
 void Monkey::takeStepHome() {
-    if (TipUtil::isBoxOpen()) {
+    if (game_.find("notice")) { // It lies even over the dialogs.
+        pressAny({"closebtn"});
+    } else if (TipUtil::isBoxOpen()) {
         // On the title screen the only way on is to try again.
         const bool retry = Harness::world() == ChangeWorld::MUNE_WORLD && !game_.sees(kExitQuestion) &&
                            !game_.find("continuegame");
