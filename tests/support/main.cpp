@@ -9,6 +9,18 @@
 #include <string>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+/// The font configuration and the graphics driver never free what they set up.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libEGL\nleak:_dri.so\n";
+}
+
+/// Libraries stay loaded, or the leak check could not tell the driver's memory from the game's.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace {
 
 /// Collects the selected tests' names and skips them, unless there is only one.
