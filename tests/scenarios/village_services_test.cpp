@@ -205,12 +205,15 @@ TEST_F(VillageServices, ALateAnswerNeverTouchesAnotherCharacter) {
     EXPECT_EQ(profile().money(), 0);
 }
 
-TEST_F(VillageServices, TheNoticeBoardCoversAQuestionUntilItIsClosed) {
+TEST_F(VillageServices, TheBackKeyPutsTheNoticeBoardAwayBeforeItAsksToQuit) {
     game.press("btn_proclamation");
     game.back();
+    game.step();
+    EXPECT_EQ(game.find("notice"), nullptr);
+    EXPECT_FALSE(TipUtil::isBoxOpen());
+    game.back();
+    EXPECT_TRUE(game.sees("确定要退出游戏？"));
     game.press("取消");
-    EXPECT_TRUE(TipUtil::isBoxOpen());
-    pressAll({"closebtn", "取消"});
     EXPECT_FALSE(TipUtil::isBoxOpen());
 }
 

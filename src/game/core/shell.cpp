@@ -70,6 +70,13 @@ void ironOathForMobile::askToExit() {
     if (!TipUtil::isInit() || TipUtil::isBoxOpen()) {
         return;
     }
+    // The notice board stands above the dialogs and asks nothing: the back key puts it away, as its
+    // close button does, rather than opening the question out of sight beneath it.
+    if (const auto board =
+            GameEngine::_instance ? GameEngine::_instance->getChildByName("notice") : nullptr) {
+        board->removeFromParent(true);
+        return;
+    }
     const bool waiting = TipUtil::waittime > 0;
     if (waiting) {
         TipUtil::HideWaitTip();
