@@ -40,9 +40,7 @@ public:
         if (!rows(1, 1).empty()) {
             return;
         }
-        const std::string_view text = wire::table("house_opponents");
-        pugi::xml_document document;
-        document.load_buffer(text.data(), text.size());
+        const pugi::xml_document document = wire::parsedTable("house_opponents");
         for (auto row = document.document_element().last_child(); row; row = row.previous_sibling()) {
             // The name serves as the id, which shows in the arena; the ids of accounts are numbers.
             const std::string name = row.attribute("name").value();

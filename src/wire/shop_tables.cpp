@@ -10,9 +10,7 @@ namespace iron::wire {
 namespace {
 
 std::vector<ShopRow> readRows(std::string_view name) {
-    const std::string_view text = table(name);
-    pugi::xml_document document;
-    document.load_buffer(text.data(), text.size());
+    const pugi::xml_document document = parsedTable(name);
 
     std::vector<ShopRow> rows;
     for (const pugi::xml_node row : document.document_element()) {

@@ -17,4 +17,14 @@ std::string_view table(std::string_view name) {
     return found->second;
 }
 
+pugi::xml_document parsedTable(std::string_view name) {
+    const std::string_view text = table(name);
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+        throw std::runtime_error("the built-in table " + std::string(name) +
+                                 " does not parse: " + parsed.description());
+    }
+    return document;
+}
+
 } // namespace iron::wire

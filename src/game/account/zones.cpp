@@ -20,12 +20,7 @@ constexpr std::size_t kRecentCount = 3;
 constexpr int kMaxZoneId = 99'999;
 
 const pugi::xml_document& Serverxml() {
-    static const pugi::xml_document document = [] {
-        const std::string_view text = wire::table("zones");
-        pugi::xml_document parsed;
-        parsed.load_buffer(text.data(), text.size());
-        return parsed;
-    }();
+    static const pugi::xml_document document = wire::parsedTable("zones");
     return document;
 }
 

@@ -41,9 +41,7 @@ void queueHero(int role) {
 }
 
 void queueStage() {
-    const std::string_view table = wire::table("enemy_folders");
-    pugi::xml_document document;
-    document.load_buffer(table.data(), table.size());
+    const pugi::xml_document document = wire::parsedTable("enemy_folders");
     const pugi::xml_node row = document.first_child().find_child([](const pugi::xml_node& stage) {
         return Consts::level == stage.attribute("key").value() &&
                Consts::ENEMYXML == stage.attribute("tier").as_int(Consts::ENEMYXML);

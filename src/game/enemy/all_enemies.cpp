@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kEveryRole = 9;
 
-void parse(pugi::xml_document& document, std::string_view table) {
-    const std::string_view text = wire::table(table);
-    document.load_buffer(text.data(), text.size());
-}
-
 Textures bodyFrames(std::string_view atlas) {
     return InitTexture::getSmallTextureMovie(std::string(atlas))->getTextures("body");
 }
@@ -31,8 +26,8 @@ AllEnemies::AllEnemies() : tables_(std::make_unique<Tables>()) {}
 AllEnemies::~AllEnemies() = default;
 
 void AllEnemies::load(std::string_view statTable) {
-    parse(tables_->stats, statTable);
-    parse(tables_->drops, "drops");
+    tables_->stats = wire::parsedTable(statTable);
+    tables_->drops = wire::parsedTable("drops");
 }
 
 EnemyStatRecord AllEnemies::stats(std::string_view group, std::string_view kind) const {

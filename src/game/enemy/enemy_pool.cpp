@@ -20,9 +20,7 @@ void EnemyPool::exitInstance() {
 }
 
 void EnemyPool::fill(int stageNumber) {
-    const std::string_view text = wire::table("rosters");
-    pugi::xml_document rosters;
-    rosters.load_buffer(text.data(), text.size());
+    const pugi::xml_document rosters = wire::parsedTable("rosters");
     for (const pugi::xml_node entry :
          rosters.document_element().find_child_by_attribute("stage", std::to_string(stageNumber).c_str())) {
         for (int built = 0; built < entry.attribute("count").as_int(1); ++built)

@@ -89,9 +89,7 @@ void Equipments::init() {
     if (!records_.empty()) {
         return;
     }
-    const std::string_view text = wire::table("equipment");
-    pugi::xml_document table;
-    table.load_buffer(text.data(), text.size());
+    const pugi::xml_document table = wire::parsedTable("equipment");
     for (const pugi::xml_node& node : table.document_element().children("suit")) {
         suits_.push_back(readSuit(node));
     }

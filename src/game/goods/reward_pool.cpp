@@ -29,9 +29,7 @@ std::optional<RewardRow> chooseReward(std::span<const RewardRow> pool, double dr
 }
 
 std::vector<RewardRow> chestPool(int stageNumber) {
-    const std::string_view text = wire::table("chest_pools");
-    pugi::xml_document table;
-    table.load_buffer(text.data(), text.size());
+    const pugi::xml_document table = wire::parsedTable("chest_pools");
     std::vector<RewardRow> pool;
     for (const pugi::xml_node& row :
          table.document_element().child(fmt::format("level{}", stageNumber).c_str())) {

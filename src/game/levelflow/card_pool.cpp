@@ -11,9 +11,7 @@ namespace iron {
 namespace {
 
 std::vector<RewardRow> readPool() {
-    const std::string_view text = wire::table("cards");
-    pugi::xml_document table;
-    table.load_buffer(text.data(), text.size());
+    const pugi::xml_document table = wire::parsedTable("cards");
     std::vector<RewardRow> rows;
     for (const pugi::xml_node row : table.document_element().children()) {
         rows.push_back(

@@ -8,9 +8,7 @@
 namespace iron {
 
 std::vector<std::shared_ptr<BaseGoods>> dailyRankReward(int place) {
-    const std::string_view text = wire::table("pk_rank_rewards");
-    pugi::xml_document table;
-    table.load_buffer(text.data(), text.size());
+    const pugi::xml_document table = wire::parsedTable("pk_rank_rewards");
     const pugi::xml_node bracket = table.document_element().find_child(
         [place](pugi::xml_node each) { return place >= 1 && place <= each.attribute("last").as_int(); });
 

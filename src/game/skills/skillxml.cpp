@@ -12,9 +12,7 @@ const Skillxml& Skillxml::Getskillxml() {
 }
 
 Skillxml::Skillxml() {
-    const std::string_view text = wire::table("skills");
-    pugi::xml_document document;
-    document.load_buffer(text.data(), text.size());
+    const pugi::xml_document document = wire::parsedTable("skills");
     for (const pugi::xml_node node : document.document_element().children()) {
         const int idAndLevel = node.attribute("id").as_int();
         rows_[{idAndLevel / 10, idAndLevel % 10}] = {

@@ -23,12 +23,7 @@ bool hasHigherQuality(const Equipment& piece) {
 }
 
 pugi::xml_node priceTable() {
-    static const pugi::xml_document table = [] {
-        const std::string_view text = wire::table("advancement");
-        pugi::xml_document parsed;
-        parsed.load_buffer(text.data(), text.size());
-        return parsed;
-    }();
+    static const pugi::xml_document table = wire::parsedTable("advancement");
     return table.document_element();
 }
 

@@ -77,9 +77,7 @@ constexpr std::array kRoads{
 };
 
 std::vector<std::string> readTips() {
-    const std::string_view text = wire::table("tips");
-    pugi::xml_document table;
-    table.load_buffer(text.data(), text.size());
+    const pugi::xml_document table = wire::parsedTable("tips");
     std::vector<std::string> tips;
     for (const pugi::xml_node tip : table.document_element())
         tips.emplace_back(tip.child("ch").attribute("con").value());

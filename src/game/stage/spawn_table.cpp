@@ -8,9 +8,7 @@
 namespace iron {
 
 std::vector<SpawnRow> spawnRows(int stageNumber) {
-    const std::string_view text = wire::table("spawns");
-    pugi::xml_document table;
-    table.load_buffer(text.data(), text.size());
+    const pugi::xml_document table = wire::parsedTable("spawns");
 
     std::vector<SpawnRow> rows;
     int position = 0;

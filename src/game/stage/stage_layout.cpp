@@ -36,9 +36,7 @@ StageLayout readStage(const pugi::xml_node& node) {
 }
 
 std::vector<StageLayout> readStages() {
-    const std::string_view text = wire::table("stages");
-    pugi::xml_document table;
-    table.load_buffer(text.data(), text.size());
+    const pugi::xml_document table = wire::parsedTable("stages");
     std::vector<StageLayout> stages;
     for (const pugi::xml_node node : table.document_element().children("stage"))
         stages.push_back(readStage(node));

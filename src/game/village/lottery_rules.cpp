@@ -13,9 +13,7 @@ constexpr int kSlowdownFrames = 5;
 constexpr int kSlowEnough = 10;
 
 LotteryPrizes Lotteryxml() {
-    const std::string_view text = wire::table("lottery");
-    pugi::xml_document document;
-    document.load_buffer(text.data(), text.size());
+    const pugi::xml_document document = wire::parsedTable("lottery");
     LotteryPrizes pool;
     for (const pugi::xml_node row : document.document_element()) {
         pool.push_back(

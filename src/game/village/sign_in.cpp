@@ -65,9 +65,7 @@ Signdo::Signdo() {
     ui::inset(*window, {70, 86, kView.width + 20, kView.height + 10});
 
     const auto calendar = make<Container>();
-    const std::string_view table = wire::table("sign_gifts");
-    pugi::xml_document Signxml;
-    Signxml.load_buffer(table.data(), table.size());
+    const pugi::xml_document Signxml = wire::parsedTable("sign_gifts");
     for (int index = 0; const pugi::xml_node row : Signxml.document_element()) {
         addGift(*calendar, index++,
                 Getspecial::Getgoods(row.attribute("id").as_int(), row.attribute("num").as_int()));
