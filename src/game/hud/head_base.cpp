@@ -16,6 +16,8 @@ namespace {
 constexpr double kWoundedBelow = 0.3; ///< Of the total HP.
 constexpr int kComboHoldFrames = 70;
 constexpr double kAngerPerHit = 1.5;
+/// The easiest mode earns no anger from hits.
+constexpr int kModeWithoutAnger = 1;
 
 } // namespace
 
@@ -148,6 +150,8 @@ void HeadBase::countHit() {
     combotext_->setScale(2);
     timeforcombo_ = 0;
 
+    if (Consts::selectDifficult == kModeWithoutAnger)
+        return;
     HeroData& data = Consts::hero->data;
     data.setCurrentAP(data.currentAP() + kAngerPerHit * (1 + data.AngerPercentage()));
 }

@@ -62,6 +62,18 @@ TEST(Enemy, AHitCostsItsForceLessDefenceAndPushesOnce) {
     EXPECT_EQ(game.count("textformosterhp") + game.count("mosterhp") + game.count("beattackeffects"), 0);
 }
 
+TEST(Enemy, HitsBuildAngerExceptInTheEasiestMode) {
+    for (const auto& [mode, anger] : {std::pair{1, 0.0}, {2, 3.0}, {3, 3.0}}) {
+        SCOPED_TRACE(mode);
+        Skirmish game({.mode = mode});
+        const auto frog = game.release(1, 400);
+        game.hero().data.setCurrentAP(0);
+        frog->MosterState(BeAttack, 5);
+        frog->MosterState(BeAttack, 5);
+        EXPECT_EQ(game.hero().data.currentAP(), anger);
+    }
+}
+
 TEST(Enemy, AHitWithoutForceIsReportedAndHarmless) {
     Skirmish game({});
     const auto frog = game.release(1, 400);
