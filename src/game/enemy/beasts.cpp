@@ -111,6 +111,8 @@ constexpr double kDiveSpeed = 3;
 constexpr double kFlightWidth = 1024;
 /// The level whose butterflies sting up to three times in one dive.
 constexpr int kSwarmLevel = 9;
+/// Wolves sent to level 7 come weaker, though its roster sends none.
+constexpr int kWolfPackLevel = 7;
 
 } // namespace
 
@@ -204,6 +206,11 @@ Enemy15::Enemy15() : CommonEnemy(kJackal) {
 }
 
 Enemy16::Enemy16() : CommonEnemy(kGreatWolf) {
+    if (Consts::ENEMYXML == kWolfPackLevel) {
+        key = "Level7panglang";
+        stats.hp -= 5500;
+        return;
+    }
     if (Consts::ENEMYXML != stage_number::kSecondDungeon)
         return;
     const int factor = secondDungeonFactor();

@@ -20,8 +20,15 @@ double accelerated(double speed, double distance) {
 template <class Blade>
 Blade& idleOrNew(std::vector<Ptr<Blade>>& blades) {
     const auto idle =
-        std::ranges::find(blades, nullptr, [](const Ptr<Blade>& blade) { return blade->world; });
-    return idle != blades.end() ? **idle : *blades.emplace_back(make<Blade>());
+        std::find_if(blades.rbegin(), blades.rend(), [](const Ptr<Blade>& blade) { return !blade->world; });
+    return idle != blades.rend() ? **idle : *blades.emplace_back(make<Blade>());
+}
+
+/// The blade that came back last is the next to fly, with the aim that it brought back.
+template <class Blade>
+void moveToBack(std::vector<Ptr<Blade>>& blades, Blade& blade) {
+    std::erase_if(blades, [&blade](const Ptr<Blade>& kept) { return kept.get() == &blade; });
+    blades.push_back(blade.template shared<Blade>());
 }
 
 } // namespace
@@ -80,6 +87,7 @@ void Enemy21Sowrdbutton::update() {
 
 void Enemy21Sowrdbutton::removed() {
     flight_->halt();
+    Enemy21Swordpool::getInstance().putBack(*this);
 }
 
 Enemy22Sowrdbutton::Enemy22Sowrdbutton()
@@ -129,6 +137,7 @@ void Enemy22Sowrdbutton::removed() {
     flight_->halt();
     burst_->halt();
     removeChildren();
+    Enemy21Swordpool::getInstance().putBack(*this);
 }
 
 HomingBlade& Enemy21Swordpool::getBullet() {
@@ -137,6 +146,14 @@ HomingBlade& Enemy21Swordpool::getBullet() {
 
 HomingBlade& Enemy21Swordpool::getBullet1() {
     return idleOrNew(bulletArr1_);
+}
+
+void Enemy21Swordpool::putBack(Enemy21Sowrdbutton& blade) {
+    moveToBack(bulletArr_, blade);
+}
+
+void Enemy21Swordpool::putBack(Enemy22Sowrdbutton& blade) {
+    moveToBack(bulletArr1_, blade);
 }
 
 } // namespace iron

@@ -65,6 +65,9 @@ public:
     /// These give a blade that is in no world.
     HomingBlade& getBullet();
     HomingBlade& getBullet1();
+    /// Takes back a blade that has left its world.
+    void putBack(Enemy21Sowrdbutton& blade);
+    void putBack(Enemy22Sowrdbutton& blade);
 
 private:
     std::vector<Ptr<Enemy21Sowrdbutton>> bulletArr_;

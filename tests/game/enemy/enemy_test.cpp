@@ -220,6 +220,25 @@ TEST(CommonEnemies, AThrownBladeFindsTheHeroAndIsUsedAgain) {
     EXPECT_EQ(&Enemy21Swordpool::getInstance().getBullet(), blade.get());
 }
 
+TEST(CommonEnemies, TheBladeThatCameBackLastFliesNext) {
+    for (const bool firstBackFirst : {true, false}) {
+        Skirmish game({.stage = "level8"});
+        Enemy21Swordpool& pool = Enemy21Swordpool::getInstance();
+        HomingBlade& first = pool.getBullet();
+        first.launch({-5000, -5000});
+        HomingBlade& second = pool.getBullet();
+        second.launch({-5000, -5000});
+        game.step();
+        ASSERT_NE(&first, &second);
+        for (HomingBlade* blade :
+             firstBackFirst ? std::array{&first, &second} : std::array{&second, &first}) {
+            game.stage().remove(*blade);
+            game.step();
+        }
+        EXPECT_EQ(&pool.getBullet(), firstBackFirst ? &second : &first);
+    }
+}
+
 TEST(CommonEnemies, TheShieldBlocksOneHitInFive) {
     Skirmish game({.stage = "level7"});
     const auto soldier = game.release(19, 400);
