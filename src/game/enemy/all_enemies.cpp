@@ -10,6 +10,9 @@ namespace iron {
 namespace {
 
 constexpr int kEveryRole = 9;
+// What the "sp" of a hero's row says that it drops.
+constexpr int kArmour = 0;
+constexpr int kWeapon = 1;
 
 Textures bodyFrames(std::string_view atlas) {
     return InitTexture::getSmallTextureMovie(std::string(atlas))->getTextures("body");
@@ -64,9 +67,10 @@ DropLists AllEnemies::drops(std::string_view key, int role) const {
         const auto number = [&row](const char* name) { return row.attribute(name).as_int(); };
         if (number("role") == kEveryRole)
             lists.speciesarray.push_back({number("id"), number("sp")});
-        else if (number("role") == role)
-            (number("sp") == 0 ? lists.equipmentarray : lists.swordarray)
-                .push_back({number("id"), number("eq")});
+        else if (number("role") == role && number("sp") == kArmour)
+            lists.equipmentarray.push_back({number("id"), number("eq")});
+        else if (number("role") == role && number("sp") == kWeapon)
+            lists.swordarray.push_back({number("id"), number("eq")});
     }
     return lists;
 }
