@@ -24,9 +24,12 @@ Pattern Enemy11::choosePattern() {
 }
 
 Pattern Enemy11::longStrike() {
-    auto step = [this] {
-        if (frame() == 13)
+    // The flash follows the swing once it is past frame 12, however the frames fell.
+    auto step = [this, isFlashDue = true]() mutable {
+        if (isFlashDue && frame() > 12) {
+            isFlashDue = false;
             startClip(*longEffect_);
+        }
         strike(*longEffect_);
     };
     return {.name = "long strike", .clip = longClip_, .box = Rect{-337, 0, 537, 200}, .step = step};

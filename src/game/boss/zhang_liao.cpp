@@ -47,9 +47,11 @@ Pattern ZhangLiao::heavySlash() {
 }
 
 Pattern ZhangLiao::bladeThrow() {
-    auto step = [this] {
-        if (frame() != 10)
+    // Three blades, once, however long the clip dwells at its frame 10 or after.
+    auto step = [this, isbullet = false]() mutable {
+        if (isbullet || frame() < 10)
             return;
+        isbullet = true;
         for (const Point offset : {Point{0, 0}, Point{-80, 60}, Point{0, 120}})
             Enemy21Swordpool::getInstance().getBullet1().launch(Point{x, y} + offset);
     };

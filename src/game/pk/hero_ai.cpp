@@ -94,7 +94,7 @@ void HeroAIBase::aiHaneler() {
     const double dx = std::abs(ahead);
     const double dy = std::abs(player->body().y - body().y);
     chooseSkills(dx, dy);
-    aiInput.pressSpace = skill(Anger).level > 0 && isAngerFull() && data.currentHP() < data.totalHP() / 2.0;
+    aiInput.pressSpace = isAngerFull() && data.currentHP() < data.totalHP() / 2.0;
 
     if (itemData.isRihgt != (ahead > 0))
         turnHero();
@@ -112,10 +112,9 @@ void HeroAIBase::handleInput() {
     if (!isFree() || castFirstPressed(tactics_.urgentSkills))
         return;
     if (aiInput.pressSpace) {
-        // In the air he waits to land.
-        if (isOnGround())
-            skill(Anger).play();
-        return;
+        // In the air he waits to land; on the ground a refused cast leaves him to fight on.
+        if (!isOnGround() || skill(Anger).play())
+            return;
     }
     if (aiInput.pressJ) {
         swing();

@@ -1,6 +1,7 @@
 #include "game/boss/boss.h"
 #include "game/enemy/enemy_pool.h"
 #include "game/enemy/hit_feedback.h"
+#include "game/enemy/homing_blades.h"
 #include "support/skirmish.h"
 
 namespace iron {
@@ -166,6 +167,25 @@ TEST(BossFight, ZhangLiaoParriesSomeHitsAndIsSafeWhileHeDoes) {
         game.endureUntil([&] { return !boss->isUntouchable(); });
     }
     EXPECT_NEAR(parries, 40, 18);
+}
+
+TEST(BossFight, ZhangLiaoThrowsThreeBladesOnceHoweverSlowlyHisThrowPlays) {
+    Skirmish game({.stage = "level7"});
+    const auto boss = game.release<Boss>(38, 300);
+    awaitPattern(game, *boss, "blade throw", 300);
+    for (const Ptr<Node>& child : boss->children()) {
+        if (auto* throwing = dynamic_cast<Clip*>(child.get()); throwing && throwing->visible)
+            throwing->fps = 10; // Each of its frames now holds for three updates.
+    }
+    std::ptrdiff_t mostBlades = 0;
+    game.endureUntil([&] {
+        mostBlades =
+            std::max(mostBlades, std::ranges::count_if(game.stage().getType("enemyBullet"), [](auto& blade) {
+                         return dynamic_cast<const Enemy22Sowrdbutton*>(blade.get()) != nullptr;
+                     }));
+        return boss->pattern().empty();
+    });
+    EXPECT_EQ(mostBlades, 3);
 }
 
 TEST(BossFight, SuctionDragsTheHeroToDongZhuo) {
