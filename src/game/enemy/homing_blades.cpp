@@ -27,8 +27,9 @@ Blade& idleOrNew(std::vector<Ptr<Blade>>& blades) {
 /// The blade that came back last is the next to fly, with the aim that it brought back.
 template <class Blade>
 void moveToBack(std::vector<Ptr<Blade>>& blades, Blade& blade) {
+    Ptr<Blade> held = blade.template shared<Blade>(); // Before the list lets go of it.
     std::erase_if(blades, [&blade](const Ptr<Blade>& kept) { return kept.get() == &blade; });
-    blades.push_back(blade.template shared<Blade>());
+    blades.push_back(std::move(held));
 }
 
 } // namespace
