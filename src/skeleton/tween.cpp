@@ -64,7 +64,7 @@ void Tween::updateHandler() {
 
     if (const FrameData* reached = std::exchange(currentKeyFrame_, nullptr))
         bone_.renderKeyFrame(*reached);
-    if (std::exchange(isTweenKeyFrame_, false) && nextKeyFrame_->hide)
+    if (std::exchange(isTweenKeyFrame_, false) && nextKeyFrame_ && nextKeyFrame_->hide)
         bone_.recycleDisplay();
 }
 

@@ -14,13 +14,13 @@ inline std::shared_ptr<Equipment> piece(int catalogId, int quality = 0, int star
 
 /// Puts a new piece into its worn slot, in place of whatever is there.
 inline std::shared_ptr<Equipment> putOn(HeroData& profile, int catalogId, int quality = 0, int stars = 0) {
-    const auto worn = piece(catalogId, quality, stars);
+    auto worn = piece(catalogId, quality, stars);
     profile.bagsData->usedArray[worn->data->slot()] = worn;
     return worn;
 }
 
 inline std::shared_ptr<Equipment> putInBag(HeroData& profile, int catalogId, int quality = 0) {
-    const auto added = piece(catalogId, quality);
+    auto added = piece(catalogId, quality);
     profile.bagsData->setEq2equipmentArray(added);
     return added;
 }

@@ -57,7 +57,7 @@ protected:
     }
 
     static Ptr<Probe> place(const std::string& type, Point at = {}) {
-        const auto probe = make<Probe>(type, at);
+        auto probe = make<Probe>(type, at);
         TB::world().add(probe);
         return probe;
     }

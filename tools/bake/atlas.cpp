@@ -50,6 +50,7 @@ private:
 /// For each sprite, the first one with the same pixels.
 std::vector<std::size_t> findOriginals(const std::vector<Sprite>& sprites) {
     std::vector<std::size_t> originals;
+    originals.reserve(sprites.size());
     for (const Sprite& sprite : sprites) {
         originals.push_back(std::ranges::find(sprites, sprite.bitmap, &Sprite::bitmap) - sprites.begin());
     }

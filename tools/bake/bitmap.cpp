@@ -21,8 +21,11 @@ auto owned(T* pointer, Free free) {
 }
 
 [[noreturn]] void fail(GError* error) {
-    const auto held = owned(error, g_error_free);
-    throw BakeError(fmt::format("cannot draw it: {}", error ? error->message : "no reason given"));
+    const std::string reason = error ? error->message : "no reason given";
+    if (error) {
+        g_error_free(error);
+    }
+    throw BakeError("cannot draw it: " + reason);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void queueArena() {
 }
 
 Ptr<Container> tiles(const std::string& prefix, int count) {
-    const auto strip = make<Container>();
+    auto strip = make<Container>();
     for (int i = 0; i < count; ++i) {
         strip->add<Image>(prefix + std::to_string(i))->x = kTileWidth * i;
     }

@@ -23,7 +23,7 @@ constexpr int kMostUnits = 100;
 
 /// A dialog is built around its origin, which lies at the centre of the screen.
 Ptr<Container> addDialog(const std::string& name) {
-    const auto dialog = GameEngine::_instance->add<Container>();
+    auto dialog = GameEngine::_instance->add<Container>();
     dialog->name = name;
     dialog->visible = false;
     dialog->moveTo({Consts::viewWidth() / 2, Consts::viewHeight() / 2});

@@ -68,8 +68,8 @@ std::string sox(const Samples& samples, int channels, const char* outputName, co
 }
 
 Path soundFont() {
-    for (const Path path : kSoundFonts) {
-        if (exists(path)) {
+    for (const char* path : kSoundFonts) {
+        if (std::filesystem::exists(path)) {
             return path;
         }
     }
@@ -93,7 +93,9 @@ public:
         if (voiceEnds.empty() || *voiceEnds.rbegin() - *voiceEnds.begin() >= 16) {
             throw BakeError("its voices do not end together");
         }
-        return static_cast<double>((*voiceEnds.rbegin() + 8) / 16 * microsecondsPerBeat_) / 1e6;
+        // Voices end on a sixteenth of a beat; the piece lasts to the nearest whole beat.
+        const auto beats = (*voiceEnds.rbegin() + 8) / 16;
+        return static_cast<double>(beats * microsecondsPerBeat_) / 1e6;
     }
 
 private:

@@ -146,21 +146,21 @@ private:
                                                : left.text() <=> right.text();
         };
         if (take("==")) {
-            return order() == 0;
+            return std::is_eq(order());
         }
         if (take("!=")) {
-            return order() != 0;
+            return std::is_neq(order());
         }
         if (take("<=") || take("le")) {
-            return order() <= 0;
+            return std::is_lteq(order());
         }
         if (take(">=") || take("ge")) {
-            return order() >= 0;
+            return std::is_gteq(order());
         }
         if (take("<") || take("lt")) {
-            return order() < 0;
+            return std::is_lt(order());
         }
-        return take(">") || take("gt") ? Value(order() > 0) : left;
+        return take(">") || take("gt") ? Value(std::is_gt(order())) : left;
     }
 
     Value sum() {
@@ -246,6 +246,7 @@ private:
             return arguments[1 + (std::lround(std::floor(number(arguments[0]))) % count + count) % count];
         }
         std::vector<double> a;
+        a.reserve(arguments.size());
         for (const Value& argument : arguments) {
             a.push_back(number(argument));
         }
