@@ -82,7 +82,7 @@ Pattern Enemy52::choosePattern() {
 Pattern Enemy52::groundSlash() {
     remfixeddam = kTiers.at(tier_).groundSlash;
     auto step = [this] {
-        if (frame() == 11)
+        if (frame() >= 11 && !slash_->visible)
             launchSlash();
     };
     return {.name = "ground slash", .clip = slashClip_, .bonus = bonus, .interruptible = true, .step = step};
