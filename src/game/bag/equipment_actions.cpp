@@ -88,9 +88,11 @@ int bagWorth(const PackageData& bags) {
 }
 
 void sellBag(HeroData& profile) {
-    const PackageData::Pieces& bag = profile.bagsData->equipmentArray;
+    // Nothing sold here is worn, so the stats stand, and a hidden costume stays hidden.
+    PackageData::Pieces& bag = profile.bagsData->equipmentArray;
     while (!bag.empty()) {
-        sellHandler(profile, *bag.back());
+        profile.setMoney(addCounts(profile.money(), bag.back()->worth()));
+        bag.pop_back();
     }
 }
 
