@@ -45,6 +45,8 @@ void leaveCharacter(bool& reason) {
         TipUtil::getTip1("请先回小镇");
         return;
     }
+    // The character screen keeps its changes until the next save; without this one they would go with
+    // the character.
     GameSaveAndLoad::getInstance().gameSave(Consts::saveIndex);
     ChangeWorld::currentWorld->end();
     InitTexture::disposeAll();
