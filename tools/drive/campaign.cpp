@@ -1,0 +1,344 @@
+#include "drive/campaign.h"
+
+#include "drive/fight.h"
+#include "drive/player.h"
+#include "game/core/change_world.h"
+#include "game/core/consts.h"
+#include "game/core/tip_util.h"
+#include "game/goods/equipment.h"
+#include "game/goods/package_data.h"
+#include "game/hero/base_hero_entity.h"
+#include "game/pk/pk_consts.h"
+#include "game/skills/base_skill.h"
+#include "game/skills/skill_training.h"
+#include "platform/animation_clock.h"
+#include "tinderbox/tb.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace iron::drive {
+namespace {
+
+constexpr int kMostFightFrames = 30'000;
+/// Revives spent in one run of a stage before he gives it up and grows stronger.
+constexpr int kRevivesPerRun = 2;
+/// Losses on one stage before he goes back to play the last one he could clear.
+constexpr int kLossesBeforeReplay = 2;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// Cells on the bag's first page, the only ones in view without scrolling.
+constexpr int kCellsInView = 18;
+/// The bag is sold off once it holds this many pieces, so that drops still fit.
+constexpr std::size_t kFullBag = 12;
+
+/// The map's name for each stage after the story levels, in the order that he takes them.
+constexpr std::array kDungeons{"fb2", "fb3", "fb4", "fb5"};
+
+HeroData& profile() {
+    return Consts::hero->data;
+}
+
+bool covered() {
+    return &TB::world() != ChangeWorld::currentWorld.get();
+}
+
+void closeScreen(Harness& game) {
+    game.press("closebtn");
+    game.stepUntil([] { return !covered(); }, "the screen to close");
+}
+
+/// What a piece is worth to him, as the bag's comparison shows it: the value first, then the quality.
+double worth(const Equipment& piece) {
+    return piece.property() * 100.0 + piece.data->_frame * 10.0 + piece.index;
+}
+
+/// The first piece in view in the bag that beats what he wears in its slot.
+std::optional<int> upgradeInBag() {
+    const PackageData& bags = *profile().bagsData;
+    const std::string_view role = Consts::hero->role().name;
+    for (int cell = 0; cell < std::min<int>(kCellsInView, std::ssize(bags.equipmentArray)); ++cell) {
+        const Equipment& piece = *bags.equipmentArray[cell];
+        if (!piece.data->_user.empty() && piece.data->_user != role)
+            continue;
+        const auto& worn = bags.usedArray[piece.data->slot()];
+        if (!worn || worth(piece) > worth(*worn))
+            return cell;
+    }
+    return std::nullopt;
+}
+
+/// Opens the bag, wears every better piece, and sells the rest once there are many.
+void outfit(Harness& game, CampaignReport& report) {
+    openFromDrawer(game, "btnpack");
+    game.waitFor("zb");
+    for (int tries = 0; tries < kCellsInView; ++tries) {
+        const auto cell = upgradeInBag();
+        if (!cell)
+            break;
+        game.press(fmt::format("kuang{}", *cell));
+        game.waitFor("zbbtn");
+        game.press("zbbtn");
+        game.step(2);
+        ++report.piecesWorn;
+    }
+    if (profile().bagsData->equipmentArray.size() >= kFullBag) {
+        game.press("allclear");
+        game.waitFor("btnOk");
+        game.press("btnOk");
+        game.step(2);
+    }
+    closeScreen(game);
+}
+
+/// The order in which he spends his points: the strikes first, since they clear a screen, then the anger,
+/// then what keeps him alive.
+constexpr std::array kTraining{SkillSlot::U,
+                               SkillSlot::I,
+                               SkillSlot::O,
+                               SkillSlot::L,
+                               SkillSlot::Anger,
+                               SkillSlot::ClassPassive,
+                               SkillSlot::PassiveHP,
+                               SkillSlot::PassiveDefence,
+                               SkillSlot::PassiveRevert,
+                               SkillSlot::PassiveMP};
+
+/// Where the skill screen shows a skill: its tab and its place.
+std::pair<const char*, int> placeOf(SkillSlot slot) {
+    const int index = static_cast<int>(indexOf(slot));
+    if (slot <= SkillSlot::Anger)
+        return {"zd", index};
+    if (slot == SkillSlot::ClassPassive)
+        return {"bd", 4};
+    return {"bd", index - static_cast<int>(indexOf(SkillSlot::PassiveHP))};
+}
+
+/// Opens the skill screen and spends the points, one level of each skill in turn.
+void train(Harness& game, CampaignReport& report) {
+    const auto anyToLearn = [] {
+        return std::ranges::any_of(kTraining,
+                                   [](SkillSlot slot) { return canLearn(Consts::hero->skill(slot)); });
+    };
+    if (!anyToLearn())
+        return;
+    openFromDrawer(game, "btnskill");
+    game.waitFor("updatebtn");
+    for (int level = 1; level <= kMaxSkillLevel; ++level) {
+        for (const SkillSlot slot : kTraining) {
+            const BaseSkill& skill = Consts::hero->skill(slot);
+            if (skill.level >= level || !canLearn(skill))
+                continue;
+            const auto [tab, place] = placeOf(slot);
+            game.press(tab);
+            game.press(fmt::format("yuan{}", place));
+            game.press("updatebtn");
+            ++report.skillsLearned;
+        }
+    }
+    closeScreen(game);
+}
+
+/// In the village: what he does between outings, then out by the portal.
+void prepareAndLeave(Harness& game, CampaignReport& report) {
+    outfit(game, report);
+    train(game, report);
+    goToMap(game);
+}
+
+void backToVillage(Harness& game) {
+    game.press("levelBack_btn");
+    game.waitForWorld(ChangeWorld::VILLAGE_WORLD);
+    if (game.find("notice"))
+        game.press("closebtn");
+}
+
+/// Sleeps till tomorrow in the village, where the new day begins.
+void waitADay(Harness& game, CampaignReport& report) {
+    backToVillage(game);
+    game.advanceClock(kSecondsPerDay);
+    ++report.daysWaited;
+    backToVillage(game); // Nothing happens: this only keeps the flow in one place.
+}
+
+/// From the map into a stage; false when its plays for the day are spent or it is shut.
+bool enter(Harness& game, const std::string& stage) {
+    game.press(stage);
+    if (stage.starts_with("level")) {
+        game.waitFor("btn_wushuan");
+        if (!game.find("btn_wushuan") || game.find("btn_lockwushuan")) {
+            game.press("closebtn");
+            return false;
+        }
+        game.press("btn_wushuan");
+    } else if (stage == "fb5") {
+        game.waitFor("button20");
+        game.press("button20");
+    } else {
+        game.step(2);
+        if (!game.find("fbenter")) {
+            game.press("closebtn");
+            return false;
+        }
+        game.press("fbenter");
+    }
+    game.stepUntil(
+        [] {
+            return ChangeWorld::currentWorld && ChangeWorld::currentWorld->levelIndex > 0 &&
+                   !TB::pendingWorld() && Harness::world() != Consts::LOADING_WORLD;
+        },
+        "the stage", 1200);
+    return true;
+}
+
+/// Plays the stage that has begun, reviving as a player would while he has coins to spare, and comes back to
+/// the map.
+bool playStage(Harness& game, CampaignReport& report) {
+    const std::string stageWorld = Harness::world();
+    for (int revives = 0;; ++revives) {
+        const FightResult result = fight(game, kMostFightFrames);
+        report.frames += result.frames;
+        if (result.outcome == Outcome::Cleared) {
+            drawCard(game);
+            game.press("关卡选择");
+            game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
+            return true;
+        }
+        if (result.outcome == Outcome::Unfinished)
+            throw std::runtime_error("the bot could not finish " + stageWorld);
+        ++report.deaths;
+        const bool hasCoins = profile().freeReviveNum + profile().reviveGold > 0;
+        if (revives >= kRevivesPerRun || !hasCoins) {
+            game.press("关卡选择");
+            game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
+            return false;
+        }
+        game.press("复活");
+        game.waitForWorld(stageWorld);
+    }
+}
+
+class Campaign {
+public:
+    Campaign(Harness& game, const CampaignGoal& goal) : game_(game), goal_(goal) {}
+
+    CampaignReport play() {
+        const long firstFrame = AnimationClock::frame();
+        typeLogin(game_, goal_.account, "peach-garden");
+        createCharacter(game_, 0, goal_.role);
+        prepareAndLeave(game_, report_);
+        while (!report_.finished && report_.entries < goal_.mostEntries) {
+            const auto next = nextStage();
+            if (!next) {
+                report_.finished = true;
+                break;
+            }
+            playOnce(*next);
+        }
+        if (!report_.finished)
+            report_.stoppedAt = fmt::format("{} entries spent", report_.entries);
+        report_.heroLevel = profile().level();
+        report_.frames = AnimationClock::frame() - firstFrame;
+        return report_;
+    }
+
+private:
+    [[nodiscard]] bool hasCleared(const std::string& stage) const {
+        return std::ranges::find(report_.cleared, stage) != report_.cleared.end();
+    }
+
+    /// The stage that he plays next, or none when he is done.
+    [[nodiscard]] std::optional<std::string> nextStage() const {
+        const int level = report_.highestLevel + 1;
+        if (level <= goal_.lastLevel) {
+            // Too weak for the next level: the last one again, for its experience and drops.
+            if (losses_ >= kLossesBeforeReplay && level > 1)
+                return fmt::format("level{}", level - 1);
+            return fmt::format("level{}", level);
+        }
+        if (goal_.dungeons) {
+            for (const char* dungeon : kDungeons)
+                if (!hasCleared(dungeon) && !skipped_.contains(dungeon))
+                    return dungeon;
+        }
+        if (goal_.duel && !report_.duelWon)
+            return "pk";
+        return std::nullopt;
+    }
+
+    void note(const std::string& line) const {
+        if (goal_.note)
+            goal_.note(line);
+    }
+
+    void playOnce(const std::string& stage) {
+        if (stage == "pk") {
+            duel();
+            return;
+        }
+        if (stage == "fb5" && !game_.find("fb5")) {
+            skipped_.insert(stage);
+            note("fb5 is not open: he has no token");
+            return;
+        }
+        if (!enter(game_, stage)) {
+            waitADay(game_, report_);
+            prepareAndLeave(game_, report_);
+            return;
+        }
+        ++report_.entries;
+        const bool replay = hasCleared(stage);
+        const bool retry = !replay && lastLost_ == stage;
+        report_.replays += replay ? 1 : 0;
+        report_.retries += retry ? 1 : 0;
+        const int deathsBefore = report_.deaths;
+        const bool won = playStage(game_, report_);
+        note(fmt::format("{} {} level {} deaths {} frames {}", stage, won ? "cleared" : "lost",
+                         profile().level(), report_.deaths - deathsBefore, AnimationClock::frame()));
+        if (won) {
+            if (!replay)
+                report_.cleared.push_back(stage);
+            if (stage.starts_with("level"))
+                report_.highestLevel = std::max(report_.highestLevel, std::stoi(stage.substr(5)));
+            losses_ = replay ? 0 : losses_;
+            lastLost_.clear();
+            if (!replay)
+                losses_ = 0;
+        } else {
+            ++losses_;
+            lastLost_ = stage;
+        }
+        backToVillage(game_);
+        prepareAndLeave(game_, report_);
+    }
+
+    void duel() {
+        game_.press("pkbtn");
+        game_.waitFor("renkuang0");
+        game_.press("renkuang0");
+        game_.waitForWorld(Consts::PK_WORLD);
+        const FightResult result = fight(game_, kMostFightFrames);
+        report_.frames += result.frames;
+        report_.duelWon = result.outcome == Outcome::Cleared;
+        note(fmt::format("duel {}", outcomeName(result.outcome)));
+    }
+
+    Harness& game_;
+    const CampaignGoal& goal_;
+    CampaignReport report_;
+    int losses_ = 0;
+    std::string lastLost_;
+    std::set<std::string> skipped_;
+};
+
+} // namespace
+
+CampaignReport playCampaign(Harness& game, const CampaignGoal& goal) {
+    if (goal.role < 0 || goal.role > 2)
+        throw std::invalid_argument("the role is 0 to 2");
+    if (Consts::hero)
+        throw std::logic_error("the campaign begins with a new account");
+    return Campaign(game, goal).play();
+}
+
+} // namespace iron::drive
