@@ -11,6 +11,8 @@
 #include "game/pk/pk_consts.h"
 #include "game/skills/base_skill.h"
 #include "game/skills/skill_training.h"
+#include "game/smithy/advancement.h"
+#include "game/smithy/star_up.h"
 #include "platform/animation_clock.h"
 #include "tinderbox/tb.h"
 
@@ -27,6 +29,13 @@ constexpr int kRevivesPerRun = 2;
 /// Losses on one stage before he goes back to play the last one he could clear.
 constexpr int kLossesBeforeReplay = 2;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// A long day's play: some hours of stages of two minutes or so. Then he sleeps, and the revive coins and the
+/// plays of each stage come back.
+constexpr int kEntriesPerDay = 40;
+/// The smithy's star-up opens at this level.
+constexpr int kStarsOpenAt = 10;
+constexpr int kStarAttemptsPerVisit = 12;
+constexpr int kStarEffectFrames = 30;
 /// Cells on the bag's first page, the only ones in view without scrolling.
 constexpr int kCellsInView = 18;
 /// The bag is sold off once it holds this many pieces, so that drops still fit.
@@ -34,6 +43,8 @@ constexpr std::size_t kFullBag = 12;
 
 /// The map's name for each stage after the story levels, in the order that he takes them.
 constexpr std::array kDungeons{"fb2", "fb3", "fb4", "fb5"};
+/// The first story level not yet cleared at which the map shows the second to the fourth dungeon.
+constexpr std::array kDungeonOpensAt{4, 7, 9};
 
 HeroData& profile() {
     return Consts::hero->data;
@@ -139,9 +150,79 @@ void train(Harness& game, CampaignReport& report) {
     closeScreen(game);
 }
 
+/// The cheapest worn weapon or armour that the smithy can advance with the gold that he has.
+const Equipment* nextToAdvance() {
+    const Equipment* cheapest = nullptr;
+    for (const auto& piece : profile().bagsData->usedArray) {
+        if (!piece || advanceRefusal(*piece) || getjjxiaohao(*piece) > profile().money())
+            continue;
+        if (!cheapest || getjjxiaohao(*piece) < getjjxiaohao(*cheapest))
+            cheapest = piece.get();
+    }
+    return cheapest;
+}
+
+/// Spends his gold at the smithy on the next grade of what he wears, the cheapest first.
+void advanceGear(Harness& game, CampaignReport& report) {
+    if (!nextToAdvance())
+        return;
+    openFromDrawer(game, "btnduanzao");
+    game.press("jj");
+    for (int tries = 0; tries < kWornSlotCount; ++tries) {
+        const Equipment* piece = nextToAdvance();
+        if (!piece)
+            break;
+        game.press("jjcurkuang");
+        game.waitFor("picker");
+        game.press(piece->displayName());
+        game.waitFor("jjbtn");
+        game.press("jjbtn");
+        game.step(2);
+        ++report.advanced;
+    }
+    closeScreen(game);
+}
+
+/// The worn weapon or armour with the fewest stars that his star stones can raise.
+const Equipment* nextToStar() {
+    const Equipment* fewest = nullptr;
+    for (const auto& piece : profile().bagsData->usedArray) {
+        if (piece && (piece->data->isWeapon() || piece->data->isArmour()) && canStarUp(profile(), *piece) &&
+            (!fewest || piece->starLevel < fewest->starLevel))
+            fewest = piece.get();
+    }
+    return fewest;
+}
+
+/// Spends his star stones on what he wears, the piece with the fewest stars first. An attempt may fail.
+void starGear(Harness& game, CampaignReport& report) {
+    if (profile().level() < kStarsOpenAt || !nextToStar())
+        return;
+    openFromDrawer(game, "btnduanzao");
+    game.press("sx");
+    for (int tries = 0; tries < kStarAttemptsPerVisit; ++tries) {
+        const Equipment* piece = nextToStar();
+        if (!piece)
+            break;
+        const int stars = piece->starLevel;
+        game.press("sxcurkuang");
+        game.waitFor("picker");
+        game.press(piece->displayName());
+        game.waitFor("sxbtn");
+        game.press("sxbtn");
+        game.step(kStarEffectFrames);
+        ++report.starAttempts;
+        report.starsGained += piece->starLevel > stars ? 1 : 0;
+    }
+    closeScreen(game);
+}
+
 /// In the village: what he does between outings, then out by the portal.
 void prepareAndLeave(Harness& game, CampaignReport& report) {
     outfit(game, report);
+    advanceGear(game, report);
+    outfit(game, report);
+    starGear(game, report);
     train(game, report);
     goToMap(game);
 }
@@ -158,15 +239,19 @@ void waitADay(Harness& game, CampaignReport& report) {
     backToVillage(game);
     game.advanceClock(kSecondsPerDay);
     ++report.daysWaited;
-    backToVillage(game); // Nothing happens: this only keeps the flow in one place.
+    // The game learns the date when it shows the characters, so he comes back to his as he would tomorrow.
+    openFromDrawer(game, "btnset");
+    game.press("切换角色");
+    continueCharacter(game, 0);
 }
 
 /// From the map into a stage; false when its plays for the day are spent or it is shut.
 bool enter(Harness& game, const std::string& stage) {
     game.press(stage);
     if (stage.starts_with("level")) {
-        game.waitFor("btn_wushuan");
-        if (!game.find("btn_wushuan") || game.find("btn_lockwushuan")) {
+        game.stepUntil([&game] { return game.find("btn_wushuan") || game.find("btn_lockwushuan"); },
+                       "the modes");
+        if (!game.find("btn_wushuan")) {
             game.press("closebtn");
             return false;
         }
@@ -237,6 +322,11 @@ public:
         }
         if (!report_.finished)
             report_.stoppedAt = fmt::format("{} entries spent", report_.entries);
+        for (const auto& piece : profile().bagsData->usedArray)
+            if (piece)
+                note(fmt::format("wears {} frame {} quality {} stars {} value {}", piece->displayName(),
+                                 piece->data->_frame, piece->index, piece->starLevel, piece->property()));
+        note(fmt::format("gold {} bag {}", profile().money(), profile().bagsData->equipmentArray.size()));
         report_.heroLevel = profile().level();
         report_.frames = AnimationClock::frame() - firstFrame;
         return report_;
@@ -248,13 +338,28 @@ private:
     }
 
     /// The stage that he plays next, or none when he is done.
-    [[nodiscard]] std::optional<std::string> nextStage() const {
+    /// The dungeons that the map shows him, and that have plays left today.
+    [[nodiscard]] std::vector<std::string> openDungeons() const {
+        std::vector<std::string> open;
+        for (std::size_t i = 0; i < kDungeonOpensAt.size(); ++i) {
+            const std::string dungeon = kDungeons.at(i);
+            if (profile().openLevel >= kDungeonOpensAt.at(i) && !shutToday_.contains(dungeon))
+                open.push_back(dungeon);
+        }
+        return open;
+    }
+
+    /// The stage that he plays next, or none when he is done.
+    [[nodiscard]] std::optional<std::string> nextStage() {
         const int level = report_.highestLevel + 1;
         if (level <= goal_.lastLevel) {
-            // Too weak for the next level: the last one again, for its experience and drops.
-            if (losses_ >= kLossesBeforeReplay && level > 1)
-                return fmt::format("level{}", level - 1);
-            return fmt::format("level{}", level);
+            if (losses_ < kLossesBeforeReplay || level == 1)
+                return fmt::format("level{}", level);
+            // Too weak for the next level: the dungeons that are open and the last level, in turn, for their
+            // experience and drops.
+            std::vector<std::string> grounds = goal_.dungeons ? openDungeons() : std::vector<std::string>{};
+            grounds.push_back(fmt::format("level{}", level - 1));
+            return grounds.at(grindTurn_++ % grounds.size());
         }
         if (goal_.dungeons) {
             for (const char* dungeon : kDungeons)
@@ -281,20 +386,36 @@ private:
             note("fb5 is not open: he has no token");
             return;
         }
-        if (!enter(game_, stage)) {
-            waitADay(game_, report_);
-            prepareAndLeave(game_, report_);
+        const bool isDungeon = stage.starts_with("fb");
+        if (entriesToday_ < kEntriesPerDay && isDungeon && !enter(game_, stage)) {
+            shutToday_.insert(stage);
+            // After the story a shut dungeon is what he waits for.
+            if (report_.highestLevel < goal_.lastLevel)
+                return;
+        } else if (entriesToday_ < kEntriesPerDay && (isDungeon || enter(game_, stage))) {
+            playEntered(stage);
             return;
         }
+        note(fmt::format("a day passes after {} entries", entriesToday_));
+        entriesToday_ = 0;
+        shutToday_.clear();
+        waitADay(game_, report_);
+        prepareAndLeave(game_, report_);
+    }
+
+    void playEntered(const std::string& stage) {
         ++report_.entries;
+        ++entriesToday_;
         const bool replay = hasCleared(stage);
         const bool retry = !replay && lastLost_ == stage;
         report_.replays += replay ? 1 : 0;
         report_.retries += retry ? 1 : 0;
         const int deathsBefore = report_.deaths;
         const bool won = playStage(game_, report_);
-        note(fmt::format("{} {} level {} deaths {} frames {}", stage, won ? "cleared" : "lost",
-                         profile().level(), report_.deaths - deathsBefore, AnimationClock::frame()));
+        note(fmt::format("{} {} level {} deaths {} frames {} attack {} defence {} life {} points {}", stage,
+                         won ? "cleared" : "lost", profile().level(), report_.deaths - deathsBefore,
+                         AnimationClock::frame(), profile().attack(), profile().defense(),
+                         profile().totalHP(), profile().skillpoint));
         if (won) {
             if (!replay)
                 report_.cleared.push_back(stage);
@@ -327,6 +448,9 @@ private:
     const CampaignGoal& goal_;
     CampaignReport report_;
     int losses_ = 0;
+    int entriesToday_ = 0;
+    unsigned grindTurn_ = 0;
+    std::set<std::string> shutToday_;
     std::string lastLost_;
     std::set<std::string> skipped_;
 };

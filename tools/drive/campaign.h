@@ -30,6 +30,9 @@ struct CampaignReport {
     int replays = 0;                  ///< Stages cleared before, entered again to grow stronger.
     int piecesWorn = 0;
     int skillsLearned = 0;
+    int advanced = 0; ///< Pieces that the smithy advanced to their next grade.
+    int starAttempts = 0;
+    int starsGained = 0;
     int daysWaited = 0; ///< Days skipped when a stage's plays for the day were spent.
     std::optional<bool> duelWon;
     bool finished = false; ///< Everything the goal asks for is done.

@@ -173,6 +173,9 @@ void campaign(Harness& game, Arguments& arguments, Json& answer) {
     answer["replays"] = report.replays;
     answer["piecesWorn"] = report.piecesWorn;
     answer["skillsLearned"] = report.skillsLearned;
+    answer["advanced"] = report.advanced;
+    answer["starAttempts"] = report.starAttempts;
+    answer["starsGained"] = report.starsGained;
     answer["daysWaited"] = report.daysWaited;
     answer["duel"] = report.duelWon ? (*report.duelWon ? "won" : "lost") : "not fought";
     answer["finished"] = report.finished;

@@ -122,7 +122,11 @@ private:
         if (PkConsts::pk1v1Hero && PkConsts::pk1v1Hero->world)
             return Foe{PkConsts::pk1v1Hero->body()};
         std::optional<Foe> nearest;
-        const auto effort = [this](const Foe& foe) { return gapTo(foe.body) + (foe.isOpen ? 0 : 100); };
+        // A foe in the air is hard to reach: the ones on the ground come first.
+        const auto effort = [this](const Foe& foe) {
+            return gapTo(foe.body) + (foe.isOpen ? 0 : 100) +
+                   std::max(0.0, hero_.body().y - foe.body.bottom()) * 2;
+        };
         for (const Ptr<TBEntity>& entity : ChangeWorld::currentWorld->getType("enemy")) {
             const auto& enemy = static_cast<const EnemyManager&>(*entity);
             const Foe foe{enemy.body(), !enemy.isUntouchable()};
@@ -187,8 +191,9 @@ private:
         if (gap > kSwingReach)
             return nullptr;
         const Rect own = hero_.body();
+        // Out of reach overhead: he jumps, and swings once he is up.
         if (foe.body.bottom() < own.centre().y)
-            return isOnGround() ? pad("jumpbtn") : nullptr;
+            return isOnGround() ? pad("jumpbtn") : attack;
         if (foe.body.y > own.centre().y + 15 && isOnGround()) {
             direction_ = sideOf(foe.body);
             return nullptr;
