@@ -362,9 +362,12 @@ private:
             return grounds.at(grindTurn_++ % grounds.size());
         }
         if (goal_.dungeons) {
-            for (const char* dungeon : kDungeons)
-                if (!hasCleared(dungeon) && !skipped_.contains(dungeon))
-                    return dungeon;
+            for (std::size_t i = 0; i < kDungeons.size(); ++i) {
+                const bool shown =
+                    i >= kDungeonOpensAt.size() || profile().openLevel >= kDungeonOpensAt.at(i);
+                if (shown && !hasCleared(kDungeons.at(i)) && !skipped_.contains(kDungeons.at(i)))
+                    return kDungeons.at(i);
+            }
         }
         if (goal_.duel && !report_.duelWon)
             return "pk";
@@ -381,7 +384,7 @@ private:
             duel();
             return;
         }
-        if (stage == "fb5" && !game_.find("fb5")) {
+        if (stage == "fb5" && !game_.find("f5")) { // Its name shows once he has a token.
             skipped_.insert(stage);
             note("fb5 is not open: he has no token");
             return;

@@ -15,7 +15,7 @@ struct CampaignGoal {
     bool dungeons = true;
     bool duel = true;
     /// He gives up after so many stage entries, cleared or not.
-    int mostEntries = 400;
+    int mostEntries = 1500;
     /// Told of every stage entry and its end, for a log.
     std::function<void(const std::string&)> note;
 };

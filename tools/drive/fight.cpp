@@ -23,6 +23,8 @@ namespace {
 constexpr double kSwingReach = 55;
 constexpr double kSkillReach = 130;
 constexpr double kAngerReach = 250;
+/// How near a foe that has begun to swing must be for him to step away.
+constexpr double kDodgeReach = 90;
 constexpr int kFullCharge = 3;
 
 /// The visible node of that name within a pad.
@@ -86,7 +88,9 @@ public:
     void playFrame() {
         const Node* button = nullptr;
         direction_ = 0;
-        if (const auto foe = nearestFoe())
+        if (const auto swing = swingToDodge())
+            button = dodge(*swing);
+        else if (const auto foe = nearestFoe())
             button = engage(*foe);
         else if (const TBEntity* prize = nearestPrize())
             walkTo(prize->bounds());
@@ -134,6 +138,29 @@ private:
                 nearest = foe;
         }
         return nearest;
+    }
+
+    /// The body of a foe close by whose swing at him has begun, as a player sees it wind up.
+    [[nodiscard]] std::optional<Rect> swingToDodge() const {
+        if (PkConsts::pk1v1Hero || hero_.itemData.HeroActtack != HeroActivityConsts::NORMAL)
+            return std::nullopt;
+        const Rect own = hero_.body();
+        for (const Ptr<TBEntity>& entity : ChangeWorld::currentWorld->getType("enemy")) {
+            const auto& enemy = static_cast<const EnemyManager&>(*entity);
+            const Rect body = enemy.body();
+            const bool facesHim = enemy.facesLeft() == (body.centre().x > own.centre().x);
+            const bool level = body.bottom() > own.y && body.y < own.bottom();
+            if (enemy.state() == EnemyState::Attack && !enemy.isDying() && facesHim && level &&
+                gapTo(body) < kDodgeReach)
+                return body;
+        }
+        return std::nullopt;
+    }
+
+    /// Steps back out of the swing, and presses nothing till it has passed.
+    const Node* dodge(const Rect& swinger) {
+        direction_ = -sideOf(swinger);
+        return nullptr;
     }
 
     /// A chest, or loot that lies within the view.
