@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 namespace iron::drive {
@@ -28,6 +29,8 @@ constexpr int kMostFightFrames = 30'000;
 constexpr int kRevivesPerRun = 2;
 /// Losses on one stage before he goes back to play the last one he could clear.
 constexpr int kLossesBeforeReplay = 2;
+/// The story levels below the next that he may play again to grow stronger.
+constexpr int kLevelsToGrind = 2;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 /// A long day's play: some hours of stages of two minutes or so. Then he sleeps, and the revive coins and the
 /// plays of each stage come back.
@@ -45,6 +48,8 @@ constexpr std::size_t kFullBag = 12;
 constexpr std::array kDungeons{"fb2", "fb3", "fb4", "fb5"};
 /// The first story level not yet cleared at which the map shows the second to the fourth dungeon.
 constexpr std::array kDungeonOpensAt{4, 7, 9};
+/// Stages that he plays after the rest, to find the fifth dungeon's token, before he gives it up.
+constexpr int kTokenHuntEntries = 60;
 
 HeroData& profile() {
     return Consts::hero->data;
@@ -303,6 +308,32 @@ bool playStage(Harness& game, CampaignReport& report) {
     }
 }
 
+/// The level written on a banner of the arena's challenge tab.
+std::optional<int> levelOnBanner(const Node& banner) {
+    const auto* container = dynamic_cast<const Container*>(&banner);
+    if (!container)
+        return std::nullopt;
+    for (const Ptr<Node>& child : container->children()) {
+        const auto* label = dynamic_cast<const TextField*>(child.get());
+        if (label && label->text.starts_with("Lv:"))
+            return std::stoi(label->text.substr(3));
+    }
+    return std::nullopt;
+}
+
+/// The banner of the lowest level among the rivals that the arena offers.
+std::string weakestRival(const Harness& game) {
+    std::string weakest = "renkuang0";
+    int lowest = std::numeric_limits<int>::max();
+    for (int i = 0; const Node* banner = game.find(fmt::format("renkuang{}", i)); ++i) {
+        if (const auto level = levelOnBanner(*banner); level && *level < lowest) {
+            lowest = *level;
+            weakest = banner->name;
+        }
+    }
+    return weakest;
+}
+
 class Campaign {
 public:
     Campaign(Harness& game, const CampaignGoal& goal) : game_(game), goal_(goal) {}
@@ -337,7 +368,6 @@ private:
         return std::ranges::find(report_.cleared, stage) != report_.cleared.end();
     }
 
-    /// The stage that he plays next, or none when he is done.
     /// The dungeons that the map shows him, and that have plays left today.
     [[nodiscard]] std::vector<std::string> openDungeons() const {
         std::vector<std::string> open;
@@ -349,6 +379,20 @@ private:
         return open;
     }
 
+    /// Where he has fared best, as a player remembers it; of two alike, the later, which gives more.
+    [[nodiscard]] std::string bestGround(const std::vector<std::string>& grounds) const {
+        const auto odds = [this](const std::string& stage) {
+            const auto found = record_.find(stage);
+            const auto [plays, wins] = found == record_.end() ? std::pair{0, 0} : found->second;
+            return (wins + 1.0) / (plays + 2.0);
+        };
+        std::string best = grounds.front();
+        for (const std::string& stage : grounds)
+            if (odds(stage) >= odds(best))
+                best = stage;
+        return best;
+    }
+
     /// The stage that he plays next, or none when he is done.
     [[nodiscard]] std::optional<std::string> nextStage() {
         const int level = report_.highestLevel + 1;
@@ -358,8 +402,9 @@ private:
             // Too weak for the next level: the dungeons that are open and the last level, in turn, for their
             // experience and drops.
             std::vector<std::string> grounds = goal_.dungeons ? openDungeons() : std::vector<std::string>{};
-            grounds.push_back(fmt::format("level{}", level - 1));
-            return grounds.at(grindTurn_++ % grounds.size());
+            for (int earlier = std::max(level - kLevelsToGrind, 1); earlier < level; ++earlier)
+                grounds.push_back(fmt::format("level{}", earlier));
+            return bestGround(grounds);
         }
         if (goal_.dungeons) {
             for (std::size_t i = 0; i < kDungeons.size(); ++i) {
@@ -385,8 +430,14 @@ private:
             return;
         }
         if (stage == "fb5" && !game_.find("f5")) { // Its name shows once he has a token.
-            skipped_.insert(stage);
-            note("fb5 is not open: he has no token");
+            // Tokens come in chests and among the cards: he plays on till one turns up.
+            if (++tokenHunt_ > kTokenHuntEntries) {
+                skipped_.insert(stage);
+                note("fb5 stays shut: no token turned up");
+                return;
+            }
+            const std::array hunting{"fb2", "fb3", "fb4", "level10"};
+            playOnce(hunting.at(tokenHunt_ % hunting.size()));
             return;
         }
         const bool isDungeon = stage.starts_with("fb");
@@ -419,15 +470,16 @@ private:
                          won ? "cleared" : "lost", profile().level(), report_.deaths - deathsBefore,
                          AnimationClock::frame(), profile().attack(), profile().defense(),
                          profile().totalHP(), profile().skillpoint));
+        auto& [plays, wins] = record_[stage];
+        ++plays;
+        wins += won ? 1 : 0;
         if (won) {
             if (!replay)
                 report_.cleared.push_back(stage);
             if (stage.starts_with("level"))
                 report_.highestLevel = std::max(report_.highestLevel, std::stoi(stage.substr(5)));
-            losses_ = replay ? 0 : losses_;
+            losses_ = 0;
             lastLost_.clear();
-            if (!replay)
-                losses_ = 0;
         } else {
             ++losses_;
             lastLost_ = stage;
@@ -439,7 +491,7 @@ private:
     void duel() {
         game_.press("pkbtn");
         game_.waitFor("renkuang0");
-        game_.press("renkuang0");
+        game_.press(weakestRival(game_));
         game_.waitForWorld(Consts::PK_WORLD);
         const FightResult result = fight(game_, kMostFightFrames);
         report_.frames += result.frames;
@@ -452,7 +504,8 @@ private:
     CampaignReport report_;
     int losses_ = 0;
     int entriesToday_ = 0;
-    unsigned grindTurn_ = 0;
+    std::map<std::string, std::pair<int, int>> record_; ///< Plays and wins of each stage.
+    int tokenHunt_ = 0;
     std::set<std::string> shutToday_;
     std::string lastLost_;
     std::set<std::string> skipped_;
