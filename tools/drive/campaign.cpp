@@ -281,9 +281,9 @@ bool enter(Harness& game, const std::string& stage) {
     return true;
 }
 
-/// Plays the stage that has begun, reviving as a player would while he has coins to spare, and comes back to
-/// the map.
-bool playStage(Harness& game, CampaignReport& report) {
+/// Plays the stage that has begun and comes back to the map. He spends revive coins, which come a few a day,
+/// only where he tries to get further, never where he only grinds.
+bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
     const std::string stageWorld = Harness::world();
     for (int revives = 0;; ++revives) {
         const FightResult result = fight(game, kMostFightFrames);
@@ -298,7 +298,7 @@ bool playStage(Harness& game, CampaignReport& report) {
             throw std::runtime_error("the bot could not finish " + stageWorld);
         ++report.deaths;
         const bool hasCoins = profile().freeReviveNum + profile().reviveGold > 0;
-        if (revives >= kRevivesPerRun || !hasCoins) {
+        if (!mayRevive || revives >= kRevivesPerRun || !hasCoins) {
             game.press("关卡选择");
             game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
             return false;
@@ -465,7 +465,7 @@ private:
         report_.replays += replay ? 1 : 0;
         report_.retries += retry ? 1 : 0;
         const int deathsBefore = report_.deaths;
-        const bool won = playStage(game_, report_);
+        const bool won = playStage(game_, report_, !replay);
         note(fmt::format("{} {} level {} deaths {} frames {} attack {} defence {} life {} points {}", stage,
                          won ? "cleared" : "lost", profile().level(), report_.deaths - deathsBefore,
                          AnimationClock::frame(), profile().attack(), profile().defense(),
