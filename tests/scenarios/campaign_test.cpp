@@ -121,6 +121,18 @@ TEST_P(RealPlayer, ClearsTheFirstLevelsFromANewAccount) {
 
 INSTANTIATE_TEST_SUITE_P(EachHero, RealPlayer, testing::Range(0, 3));
 
+/// The end of the campaign, early: the second dungeon is open after the fourth level, and the arena always.
+TEST(RealPlayer, AfterTheStoryTakesTheOpenDungeonsAndFightsADuel) {
+    TestGame game;
+    const drive::CampaignReport report =
+        drive::playCampaign(game, {.role = kRoleZhang, .lastLevel = 4, .mostEntries = 80});
+    SCOPED_TRACE(summary(report));
+    EXPECT_TRUE(report.finished);
+    EXPECT_THAT(report.cleared, testing::Contains("fb2"));
+    EXPECT_THAT(report.cleared, testing::Not(testing::Contains("fb3"))) << "The map does not show it yet.";
+    EXPECT_TRUE(report.duelWon.has_value());
+}
+
 /// The whole story, the dungeons and a duel: long, so only when IRON_OATH_FULL_CAMPAIGN is set.
 class WholeCampaign : public testing::TestWithParam<int> {};
 

@@ -6,6 +6,7 @@
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
 #include "game/goods/equipment.h"
+#include "game/goods/meteria.h"
 #include "game/goods/package_data.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/pk/pk_consts.h"
@@ -429,14 +430,16 @@ private:
             duel();
             return;
         }
-        if (stage == "fb5" && !game_.find("f5")) { // Its name shows once he has a token.
+        // Its name shows once he has a token, and each run costs one, as his bag shows.
+        if (stage == "fb5" && (!game_.find("f5") || profile().bagsData->countOf(material::Baimatoken) < 1)) {
             // Tokens come in chests and among the cards: he plays on till one turns up.
             if (++tokenHunt_ > kTokenHuntEntries) {
                 skipped_.insert(stage);
                 note("fb5 stays shut: no token turned up");
                 return;
             }
-            const std::array hunting{"fb2", "fb3", "fb4", "level10"};
+            std::vector<std::string> hunting = openDungeons();
+            hunting.push_back(fmt::format("level{}", report_.highestLevel));
             playOnce(hunting.at(tokenHunt_ % hunting.size()));
             return;
         }
