@@ -4,12 +4,10 @@
 #include "drive/player.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
-#include "game/core/tip_util.h"
 #include "game/goods/equipment.h"
 #include "game/goods/meteria.h"
 #include "game/goods/package_data.h"
 #include "game/hero/base_hero_entity.h"
-#include "game/pk/pk_consts.h"
 #include "game/skills/base_skill.h"
 #include "game/skills/skill_training.h"
 #include "game/smithy/advancement.h"
@@ -28,7 +26,7 @@ namespace {
 constexpr int kMostFightFrames = 30'000;
 /// Revives spent in one run of a stage before he gives it up and grows stronger.
 constexpr int kRevivesPerRun = 2;
-/// Losses on one stage before he goes back to play the last one he could clear.
+/// Losses on the next stage before he plays one that he has cleared, to grow stronger.
 constexpr int kLossesBeforeReplay = 2;
 /// The story levels below the next that he may play again to grow stronger.
 constexpr int kLevelsToGrind = 2;
@@ -288,7 +286,6 @@ bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
     const std::string stageWorld = Harness::world();
     for (int revives = 0;; ++revives) {
         const FightResult result = fight(game, kMostFightFrames);
-        report.frames += result.frames;
         if (result.outcome == Outcome::Cleared) {
             drawCard(game);
             game.press("关卡选择");
@@ -497,7 +494,6 @@ private:
         game_.press(weakestRival(game_));
         game_.waitForWorld(Consts::PK_WORLD);
         const FightResult result = fight(game_, kMostFightFrames);
-        report_.frames += result.frames;
         report_.duelWon = result.outcome == Outcome::Cleared;
         note(fmt::format("duel {}", outcomeName(result.outcome)));
     }
