@@ -1,4 +1,5 @@
 #include "drive/arena_shortcut.h"
+#include "drive/campaign.h"
 #include "drive/fight.h"
 #include "drive/hero_shortcut.h"
 #include "game/core/change_world.h"
@@ -6,6 +7,9 @@
 #include "game/hero/base_hero_entity.h"
 #include "game/stage/enemy_appear_point.h"
 #include "support/test_game.h"
+
+#include <chrono>
+#include <cstdlib>
 
 namespace iron {
 namespace {
@@ -88,6 +92,68 @@ TEST(Bot, WinsADuelWithAWeakerHeroAndLosesOneWithAStronger) {
     drive::startDuel(game, stronger);
     EXPECT_EQ(drive::fight(game, kMostFrames).outcome, drive::Outcome::Defeated);
 }
+
+std::string summary(const drive::CampaignReport& report) {
+    return fmt::format("hero level {}, story level {}, cleared [{}], entries {}, deaths {}, retries {}, "
+                       "replays {}, days {}, pieces worn {}, advanced {}, stars {}/{}, skills {}, duel {}, "
+                       "frames {}{}",
+                       report.heroLevel, report.highestLevel, fmt::join(report.cleared, " "), report.entries,
+                       report.deaths, report.retries, report.replays, report.daysWaited, report.piecesWorn,
+                       report.advanced, report.starsGained, report.starAttempts, report.skillsLearned,
+                       report.duelWon ? (*report.duelWon ? "won" : "lost") : "not fought", report.frames,
+                       report.stoppedAt.empty() ? "" : ", stopped: " + report.stoppedAt);
+}
+
+class RealPlayer : public testing::TestWithParam<int> {};
+
+/// From a new account by touches alone: the first levels, with the bag, the skills and a replay if need be.
+TEST_P(RealPlayer, ClearsTheFirstLevelsFromANewAccount) {
+    TestGame game;
+    const drive::CampaignReport report = drive::playCampaign(
+        game, {.role = GetParam(), .lastLevel = 2, .dungeons = false, .duel = false, .mostEntries = 12});
+    SCOPED_TRACE(summary(report));
+    EXPECT_TRUE(report.finished);
+    EXPECT_EQ(report.cleared, (std::vector<std::string>{"level1", "level2"}));
+    EXPECT_EQ(Consts::hero->data.openLevel, 3);
+    EXPECT_GT(report.piecesWorn, 0) << "He wore nothing that dropped.";
+    EXPECT_GT(report.skillsLearned, 0) << "He learned no skill.";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHero, RealPlayer, testing::Range(0, 3));
+
+/// The end of the campaign, early: the second dungeon is open after the fourth level, and the arena always.
+TEST(RealPlayer, AfterTheStoryTakesTheOpenDungeonsAndFightsADuel) {
+    TestGame game;
+    const drive::CampaignReport report =
+        drive::playCampaign(game, {.role = kRoleZhang, .lastLevel = 4, .mostEntries = 80});
+    SCOPED_TRACE(summary(report));
+    EXPECT_TRUE(report.finished);
+    EXPECT_THAT(report.cleared, testing::Contains("fb2"));
+    EXPECT_THAT(report.cleared, testing::Not(testing::Contains("fb3"))) << "The map does not show it yet.";
+    EXPECT_TRUE(report.duelWon.has_value());
+}
+
+/// The whole story, the dungeons and a duel: long, so only when IRON_OATH_FULL_CAMPAIGN is set.
+class WholeCampaign : public testing::TestWithParam<int> {};
+
+TEST_P(WholeCampaign, EndsWithLevelTenTheDungeonsAndADuel) {
+    if (!std::getenv("IRON_OATH_FULL_CAMPAIGN"))
+        GTEST_SKIP() << "set IRON_OATH_FULL_CAMPAIGN to play it";
+    TestGame game;
+    const auto start = std::chrono::steady_clock::now();
+    const drive::CampaignReport report = drive::playCampaign(game, {.role = GetParam()});
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    std::cout << "hero " << GetParam() << ": " << summary(report) << fmt::format(", {:.0f} s", wall.count())
+              << std::endl;
+    SCOPED_TRACE(summary(report));
+    EXPECT_TRUE(report.finished);
+    EXPECT_EQ(report.highestLevel, 10);
+    for (const char* dungeon : {"fb2", "fb3", "fb4", "fb5"})
+        EXPECT_THAT(report.cleared, testing::Contains(dungeon));
+    EXPECT_TRUE(report.duelWon.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHero, WholeCampaign, testing::Range(0, 3));
 
 } // namespace
 } // namespace iron

@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/campaign.h"
 #include "drive/fight.h"
 #include "drive/harness.h"
 #include "drive/hero_shortcut.h"
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iostream>
 #include <sstream>
 
 namespace iron::drive {
@@ -151,6 +153,36 @@ void fightCommand(Harness& game, Arguments& arguments, Json& answer) {
     answer["frames"] = result.frames;
 }
 
+/// ROLE [LAST_LEVEL [dungeons|story]]: a whole campaign from a new account, one line of the log per stage.
+void campaign(Harness& game, Arguments& arguments, Json& answer) {
+    CampaignGoal goal{.role = arguments.next<int>()};
+    goal.lastLevel = arguments.nextOr(goal.lastLevel);
+    goal.dungeons = goal.duel = arguments.nextOr<std::string>("dungeons") != "story";
+    Json& log = answer["log"] = Json::array();
+    goal.note = [&log](const std::string& line) {
+        log.push_back(line);
+        std::cerr << line << std::endl;
+    };
+    const CampaignReport report = playCampaign(game, goal);
+    answer["heroLevel"] = report.heroLevel;
+    answer["highestLevel"] = report.highestLevel;
+    answer["cleared"] = report.cleared;
+    answer["entries"] = report.entries;
+    answer["deaths"] = report.deaths;
+    answer["retries"] = report.retries;
+    answer["replays"] = report.replays;
+    answer["piecesWorn"] = report.piecesWorn;
+    answer["skillsLearned"] = report.skillsLearned;
+    answer["advanced"] = report.advanced;
+    answer["starAttempts"] = report.starAttempts;
+    answer["starsGained"] = report.starsGained;
+    answer["daysWaited"] = report.daysWaited;
+    answer["duel"] = report.duelWon ? (*report.duelWon ? "won" : "lost") : "not fought";
+    answer["finished"] = report.finished;
+    answer["stoppedAt"] = report.stoppedAt;
+    answer["frames"] = report.frames;
+}
+
 using Command = void (*)(Harness& game, Arguments& arguments, Json& answer);
 
 const std::map<std::string, Command> kCommands{
@@ -171,6 +203,7 @@ const std::map<std::string, Command> kCommands{
     {"state", state},
     {"stage", stage},
     {"fight", fightCommand},
+    {"campaign", campaign},
     {"tour",
      [](Harness& game, Arguments& arguments, Json& answer) {
          const auto folder = arguments.next<std::string>();

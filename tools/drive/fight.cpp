@@ -23,6 +23,8 @@ namespace {
 constexpr double kSwingReach = 55;
 constexpr double kSkillReach = 130;
 constexpr double kAngerReach = 250;
+/// How near a foe that has begun to swing must be for him to step away.
+constexpr double kDodgeReach = 90;
 constexpr int kFullCharge = 3;
 
 /// The visible node of that name within a pad.
@@ -86,7 +88,9 @@ public:
     void playFrame() {
         const Node* button = nullptr;
         direction_ = 0;
-        if (const auto foe = nearestFoe())
+        if (const auto swing = swingToDodge())
+            button = dodge(*swing);
+        else if (const auto foe = nearestFoe())
             button = engage(*foe);
         else if (const TBEntity* prize = nearestPrize())
             walkTo(prize->bounds());
@@ -122,7 +126,11 @@ private:
         if (PkConsts::pk1v1Hero && PkConsts::pk1v1Hero->world)
             return Foe{PkConsts::pk1v1Hero->body()};
         std::optional<Foe> nearest;
-        const auto effort = [this](const Foe& foe) { return gapTo(foe.body) + (foe.isOpen ? 0 : 100); };
+        // A foe in the air is hard to reach: the ones on the ground come first.
+        const auto effort = [this](const Foe& foe) {
+            return gapTo(foe.body) + (foe.isOpen ? 0 : 100) +
+                   std::max(0.0, hero_.body().y - foe.body.bottom()) * 2;
+        };
         for (const Ptr<TBEntity>& entity : ChangeWorld::currentWorld->getType("enemy")) {
             const auto& enemy = static_cast<const EnemyManager&>(*entity);
             const Foe foe{enemy.body(), !enemy.isUntouchable()};
@@ -130,6 +138,29 @@ private:
                 nearest = foe;
         }
         return nearest;
+    }
+
+    /// The body of a foe close by whose swing at him has begun, as a player sees it wind up.
+    [[nodiscard]] std::optional<Rect> swingToDodge() const {
+        if (PkConsts::pk1v1Hero || hero_.itemData.HeroActtack != HeroActivityConsts::NORMAL)
+            return std::nullopt;
+        const Rect own = hero_.body();
+        for (const Ptr<TBEntity>& entity : ChangeWorld::currentWorld->getType("enemy")) {
+            const auto& enemy = static_cast<const EnemyManager&>(*entity);
+            const Rect body = enemy.body();
+            const bool facesHim = enemy.facesLeft() == (body.centre().x > own.centre().x);
+            const bool level = body.bottom() > own.y && body.y < own.bottom();
+            if (enemy.state() == EnemyState::Attack && !enemy.isDying() && facesHim && level &&
+                gapTo(body) < kDodgeReach)
+                return body;
+        }
+        return std::nullopt;
+    }
+
+    /// Steps back out of the swing, and presses nothing till it has passed.
+    const Node* dodge(const Rect& swinger) {
+        direction_ = -sideOf(swinger);
+        return nullptr;
     }
 
     /// A chest, or loot that lies within the view.
@@ -187,8 +218,9 @@ private:
         if (gap > kSwingReach)
             return nullptr;
         const Rect own = hero_.body();
+        // Out of reach overhead: he jumps, and swings once he is up.
         if (foe.body.bottom() < own.centre().y)
-            return isOnGround() ? pad("jumpbtn") : nullptr;
+            return isOnGround() ? pad("jumpbtn") : attack;
         if (foe.body.y > own.centre().y + 15 && isOnGround()) {
             direction_ = sideOf(foe.body);
             return nullptr;

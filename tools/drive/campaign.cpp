@@ -1,0 +1,523 @@
+#include "drive/campaign.h"
+
+#include "drive/fight.h"
+#include "drive/player.h"
+#include "game/core/change_world.h"
+#include "game/core/consts.h"
+#include "game/goods/equipment.h"
+#include "game/goods/meteria.h"
+#include "game/goods/package_data.h"
+#include "game/hero/base_hero_entity.h"
+#include "game/skills/base_skill.h"
+#include "game/skills/skill_training.h"
+#include "game/smithy/advancement.h"
+#include "game/smithy/star_up.h"
+#include "platform/animation_clock.h"
+#include "tinderbox/tb.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+namespace iron::drive {
+namespace {
+
+constexpr int kMostFightFrames = 30'000;
+/// Revives spent in one run of a stage before he gives it up and grows stronger.
+constexpr int kRevivesPerRun = 2;
+/// Losses on the next stage before he plays one that he has cleared, to grow stronger.
+constexpr int kLossesBeforeReplay = 2;
+/// The story levels below the next that he may play again to grow stronger.
+constexpr int kLevelsToGrind = 2;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// A long day's play: some hours of stages of two minutes or so. Then he sleeps, and the revive coins and the
+/// plays of each stage come back.
+constexpr int kEntriesPerDay = 40;
+/// The smithy's star-up opens at this level.
+constexpr int kStarsOpenAt = 10;
+constexpr int kStarAttemptsPerVisit = 12;
+constexpr int kStarEffectFrames = 30;
+/// Cells on the bag's first page, the only ones in view without scrolling.
+constexpr int kCellsInView = 18;
+/// The bag is sold off once it holds this many pieces, so that drops still fit.
+constexpr std::size_t kFullBag = 12;
+
+/// The map's name for each stage after the story levels, in the order that he takes them.
+constexpr std::array kDungeons{"fb2", "fb3", "fb4", "fb5"};
+/// The first story level not yet cleared at which the map shows the second to the fourth dungeon.
+constexpr std::array kDungeonOpensAt{4, 7, 9};
+/// Stages that he plays after the rest, to find the fifth dungeon's token, before he gives it up.
+constexpr int kTokenHuntEntries = 60;
+
+HeroData& profile() {
+    return Consts::hero->data;
+}
+
+bool covered() {
+    return &TB::world() != ChangeWorld::currentWorld.get();
+}
+
+void closeScreen(Harness& game) {
+    game.press("closebtn");
+    game.stepUntil([] { return !covered(); }, "the screen to close");
+}
+
+/// What a piece is worth to him, as the bag's comparison shows it: the value first, then the quality.
+double worth(const Equipment& piece) {
+    return piece.property() * 100.0 + piece.data->_frame * 10.0 + piece.index;
+}
+
+/// The first piece in view in the bag that beats what he wears in its slot.
+std::optional<int> upgradeInBag() {
+    const PackageData& bags = *profile().bagsData;
+    const std::string_view role = Consts::hero->role().name;
+    for (int cell = 0; cell < std::min<int>(kCellsInView, std::ssize(bags.equipmentArray)); ++cell) {
+        const Equipment& piece = *bags.equipmentArray[cell];
+        if (!piece.data->_user.empty() && piece.data->_user != role)
+            continue;
+        const auto& worn = bags.usedArray[piece.data->slot()];
+        if (!worn || worth(piece) > worth(*worn))
+            return cell;
+    }
+    return std::nullopt;
+}
+
+/// Opens the bag, wears every better piece, and sells the rest once there are many.
+void outfit(Harness& game, CampaignReport& report) {
+    openFromDrawer(game, "btnpack");
+    game.waitFor("zb");
+    for (int tries = 0; tries < kCellsInView; ++tries) {
+        const auto cell = upgradeInBag();
+        if (!cell)
+            break;
+        game.press(fmt::format("kuang{}", *cell));
+        game.waitFor("zbbtn");
+        game.press("zbbtn");
+        game.step(2);
+        ++report.piecesWorn;
+    }
+    if (profile().bagsData->equipmentArray.size() >= kFullBag) {
+        game.press("allclear");
+        game.waitFor("btnOk");
+        game.press("btnOk");
+        game.step(2);
+    }
+    closeScreen(game);
+}
+
+/// The order in which he spends his points: the strikes first, since they clear a screen, then the anger,
+/// then what keeps him alive.
+constexpr std::array kTraining{SkillSlot::U,
+                               SkillSlot::I,
+                               SkillSlot::O,
+                               SkillSlot::L,
+                               SkillSlot::Anger,
+                               SkillSlot::ClassPassive,
+                               SkillSlot::PassiveHP,
+                               SkillSlot::PassiveDefence,
+                               SkillSlot::PassiveRevert,
+                               SkillSlot::PassiveMP};
+
+/// Where the skill screen shows a skill: its tab and its place.
+std::pair<const char*, int> placeOf(SkillSlot slot) {
+    const int index = static_cast<int>(indexOf(slot));
+    if (slot <= SkillSlot::Anger)
+        return {"zd", index};
+    if (slot == SkillSlot::ClassPassive)
+        return {"bd", 4};
+    return {"bd", index - static_cast<int>(indexOf(SkillSlot::PassiveHP))};
+}
+
+/// Opens the skill screen and spends the points, one level of each skill in turn.
+void train(Harness& game, CampaignReport& report) {
+    const auto anyToLearn = [] {
+        return std::ranges::any_of(kTraining,
+                                   [](SkillSlot slot) { return canLearn(Consts::hero->skill(slot)); });
+    };
+    if (!anyToLearn())
+        return;
+    openFromDrawer(game, "btnskill");
+    game.waitFor("updatebtn");
+    for (int level = 1; level <= kMaxSkillLevel; ++level) {
+        for (const SkillSlot slot : kTraining) {
+            const BaseSkill& skill = Consts::hero->skill(slot);
+            if (skill.level >= level || !canLearn(skill))
+                continue;
+            const auto [tab, place] = placeOf(slot);
+            game.press(tab);
+            game.press(fmt::format("yuan{}", place));
+            game.press("updatebtn");
+            ++report.skillsLearned;
+        }
+    }
+    closeScreen(game);
+}
+
+/// The cheapest worn weapon or armour that the smithy can advance with the gold that he has.
+const Equipment* nextToAdvance() {
+    const Equipment* cheapest = nullptr;
+    for (const auto& piece : profile().bagsData->usedArray) {
+        if (!piece || advanceRefusal(*piece) || getjjxiaohao(*piece) > profile().money())
+            continue;
+        if (!cheapest || getjjxiaohao(*piece) < getjjxiaohao(*cheapest))
+            cheapest = piece.get();
+    }
+    return cheapest;
+}
+
+/// Spends his gold at the smithy on the next grade of what he wears, the cheapest first.
+void advanceGear(Harness& game, CampaignReport& report) {
+    if (!nextToAdvance())
+        return;
+    openFromDrawer(game, "btnduanzao");
+    game.press("jj");
+    for (int tries = 0; tries < kWornSlotCount; ++tries) {
+        const Equipment* piece = nextToAdvance();
+        if (!piece)
+            break;
+        game.press("jjcurkuang");
+        game.waitFor("picker");
+        game.press(piece->displayName());
+        game.waitFor("jjbtn");
+        game.press("jjbtn");
+        game.step(2);
+        ++report.advanced;
+    }
+    closeScreen(game);
+}
+
+/// The worn weapon or armour with the fewest stars that his star stones can raise.
+const Equipment* nextToStar() {
+    const Equipment* fewest = nullptr;
+    for (const auto& piece : profile().bagsData->usedArray) {
+        if (piece && (piece->data->isWeapon() || piece->data->isArmour()) && canStarUp(profile(), *piece) &&
+            (!fewest || piece->starLevel < fewest->starLevel))
+            fewest = piece.get();
+    }
+    return fewest;
+}
+
+/// Spends his star stones on what he wears, the piece with the fewest stars first. An attempt may fail.
+void starGear(Harness& game, CampaignReport& report) {
+    if (profile().level() < kStarsOpenAt || !nextToStar())
+        return;
+    openFromDrawer(game, "btnduanzao");
+    game.press("sx");
+    for (int tries = 0; tries < kStarAttemptsPerVisit; ++tries) {
+        const Equipment* piece = nextToStar();
+        if (!piece)
+            break;
+        const int stars = piece->starLevel;
+        game.press("sxcurkuang");
+        game.waitFor("picker");
+        game.press(piece->displayName());
+        game.waitFor("sxbtn");
+        game.press("sxbtn");
+        game.step(kStarEffectFrames);
+        ++report.starAttempts;
+        report.starsGained += piece->starLevel > stars ? 1 : 0;
+    }
+    closeScreen(game);
+}
+
+/// In the village: what he does between outings, then out by the portal.
+void prepareAndLeave(Harness& game, CampaignReport& report) {
+    outfit(game, report);
+    advanceGear(game, report);
+    outfit(game, report);
+    starGear(game, report);
+    train(game, report);
+    goToMap(game);
+}
+
+void backToVillage(Harness& game) {
+    game.press("levelBack_btn");
+    game.waitForWorld(ChangeWorld::VILLAGE_WORLD);
+    if (game.find("notice"))
+        game.press("closebtn");
+}
+
+/// Sleeps till tomorrow in the village, where the new day begins.
+void waitADay(Harness& game, CampaignReport& report) {
+    backToVillage(game);
+    game.advanceClock(kSecondsPerDay);
+    ++report.daysWaited;
+    // The game learns the date when it shows the characters, so he comes back to his as he would tomorrow.
+    openFromDrawer(game, "btnset");
+    game.press("切换角色");
+    continueCharacter(game, 0);
+}
+
+/// From the map into a stage; false when its plays for the day are spent or it is shut.
+bool enter(Harness& game, const std::string& stage) {
+    game.press(stage);
+    if (stage.starts_with("level")) {
+        game.stepUntil([&game] { return game.find("btn_wushuan") || game.find("btn_lockwushuan"); },
+                       "the modes");
+        if (!game.find("btn_wushuan")) {
+            game.press("closebtn");
+            return false;
+        }
+        game.press("btn_wushuan");
+    } else if (stage == "fb5") {
+        game.waitFor("button20");
+        game.press("button20");
+    } else {
+        game.step(2);
+        if (!game.find("fbenter")) {
+            game.press("closebtn");
+            return false;
+        }
+        game.press("fbenter");
+    }
+    game.stepUntil(
+        [] {
+            return ChangeWorld::currentWorld && ChangeWorld::currentWorld->levelIndex > 0 &&
+                   !TB::pendingWorld() && Harness::world() != Consts::LOADING_WORLD;
+        },
+        "the stage", 1200);
+    return true;
+}
+
+/// Plays the stage that has begun and comes back to the map. He spends revive coins, which come a few a day,
+/// only where he tries to get further, never where he only grinds.
+bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
+    const std::string stageWorld = Harness::world();
+    for (int revives = 0;; ++revives) {
+        const FightResult result = fight(game, kMostFightFrames);
+        if (result.outcome == Outcome::Cleared) {
+            drawCard(game);
+            game.press("关卡选择");
+            game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
+            return true;
+        }
+        if (result.outcome == Outcome::Unfinished)
+            throw std::runtime_error("the bot could not finish " + stageWorld);
+        ++report.deaths;
+        const bool hasCoins = profile().freeReviveNum + profile().reviveGold > 0;
+        if (!mayRevive || revives >= kRevivesPerRun || !hasCoins) {
+            game.press("关卡选择");
+            game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
+            return false;
+        }
+        game.press("复活");
+        game.waitForWorld(stageWorld);
+    }
+}
+
+/// The level written on a banner of the arena's challenge tab.
+std::optional<int> levelOnBanner(const Node& banner) {
+    const auto* container = dynamic_cast<const Container*>(&banner);
+    if (!container)
+        return std::nullopt;
+    for (const Ptr<Node>& child : container->children()) {
+        const auto* label = dynamic_cast<const TextField*>(child.get());
+        if (label && label->text.starts_with("Lv:"))
+            return std::stoi(label->text.substr(3));
+    }
+    return std::nullopt;
+}
+
+/// The banner of the lowest level among the rivals that the arena offers.
+std::string weakestRival(const Harness& game) {
+    std::string weakest = "renkuang0";
+    int lowest = std::numeric_limits<int>::max();
+    for (int i = 0; const Node* banner = game.find(fmt::format("renkuang{}", i)); ++i) {
+        if (const auto level = levelOnBanner(*banner); level && *level < lowest) {
+            lowest = *level;
+            weakest = banner->name;
+        }
+    }
+    return weakest;
+}
+
+class Campaign {
+public:
+    Campaign(Harness& game, const CampaignGoal& goal) : game_(game), goal_(goal) {}
+
+    CampaignReport play() {
+        const long firstFrame = AnimationClock::frame();
+        typeLogin(game_, goal_.account, "peach-garden");
+        createCharacter(game_, 0, goal_.role);
+        prepareAndLeave(game_, report_);
+        while (!report_.finished && report_.entries < goal_.mostEntries) {
+            const auto next = nextStage();
+            if (!next) {
+                report_.finished = true;
+                break;
+            }
+            playOnce(*next);
+        }
+        if (!report_.finished)
+            report_.stoppedAt = fmt::format("{} entries spent", report_.entries);
+        for (const auto& piece : profile().bagsData->usedArray)
+            if (piece)
+                note(fmt::format("wears {} frame {} quality {} stars {} value {}", piece->displayName(),
+                                 piece->data->_frame, piece->index, piece->starLevel, piece->property()));
+        note(fmt::format("gold {} bag {}", profile().money(), profile().bagsData->equipmentArray.size()));
+        report_.heroLevel = profile().level();
+        report_.frames = AnimationClock::frame() - firstFrame;
+        return report_;
+    }
+
+private:
+    [[nodiscard]] bool hasCleared(const std::string& stage) const {
+        return std::ranges::find(report_.cleared, stage) != report_.cleared.end();
+    }
+
+    /// The dungeons that the map shows him, and that have plays left today.
+    [[nodiscard]] std::vector<std::string> openDungeons() const {
+        std::vector<std::string> open;
+        for (std::size_t i = 0; i < kDungeonOpensAt.size(); ++i) {
+            const std::string dungeon = kDungeons.at(i);
+            if (profile().openLevel >= kDungeonOpensAt.at(i) && !shutToday_.contains(dungeon))
+                open.push_back(dungeon);
+        }
+        return open;
+    }
+
+    /// Where he has fared best, as a player remembers it; of two alike, the later, which gives more.
+    [[nodiscard]] std::string bestGround(const std::vector<std::string>& grounds) const {
+        const auto odds = [this](const std::string& stage) {
+            const auto found = record_.find(stage);
+            const auto [plays, wins] = found == record_.end() ? std::pair{0, 0} : found->second;
+            return (wins + 1.0) / (plays + 2.0);
+        };
+        std::string best = grounds.front();
+        for (const std::string& stage : grounds)
+            if (odds(stage) >= odds(best))
+                best = stage;
+        return best;
+    }
+
+    /// The stage that he plays next, or none when he is done.
+    [[nodiscard]] std::optional<std::string> nextStage() {
+        const int level = report_.highestLevel + 1;
+        if (level <= goal_.lastLevel) {
+            if (losses_ < kLossesBeforeReplay || level == 1)
+                return fmt::format("level{}", level);
+            // Too weak for the next level: the dungeons that are open and the last level, in turn, for their
+            // experience and drops.
+            std::vector<std::string> grounds = goal_.dungeons ? openDungeons() : std::vector<std::string>{};
+            for (int earlier = std::max(level - kLevelsToGrind, 1); earlier < level; ++earlier)
+                grounds.push_back(fmt::format("level{}", earlier));
+            return bestGround(grounds);
+        }
+        if (goal_.dungeons) {
+            for (std::size_t i = 0; i < kDungeons.size(); ++i) {
+                const bool shown =
+                    i >= kDungeonOpensAt.size() || profile().openLevel >= kDungeonOpensAt.at(i);
+                if (shown && !hasCleared(kDungeons.at(i)) && !skipped_.contains(kDungeons.at(i)))
+                    return kDungeons.at(i);
+            }
+        }
+        if (goal_.duel && !report_.duelWon)
+            return "pk";
+        return std::nullopt;
+    }
+
+    void note(const std::string& line) const {
+        if (goal_.note)
+            goal_.note(line);
+    }
+
+    void playOnce(const std::string& stage) {
+        if (stage == "pk") {
+            duel();
+            return;
+        }
+        // Its name shows once he has a token, and each run costs one, as his bag shows.
+        if (stage == "fb5" && (!game_.find("f5") || profile().bagsData->countOf(material::Baimatoken) < 1)) {
+            // Tokens come in chests and among the cards: he plays on till one turns up.
+            if (++tokenHunt_ > kTokenHuntEntries) {
+                skipped_.insert(stage);
+                note("fb5 stays shut: no token turned up");
+                return;
+            }
+            std::vector<std::string> hunting = openDungeons();
+            hunting.push_back(fmt::format("level{}", report_.highestLevel));
+            playOnce(hunting.at(tokenHunt_ % hunting.size()));
+            return;
+        }
+        const bool isDungeon = stage.starts_with("fb");
+        if (entriesToday_ < kEntriesPerDay && isDungeon && !enter(game_, stage)) {
+            shutToday_.insert(stage);
+            // After the story a shut dungeon is what he waits for.
+            if (report_.highestLevel < goal_.lastLevel)
+                return;
+        } else if (entriesToday_ < kEntriesPerDay && (isDungeon || enter(game_, stage))) {
+            playEntered(stage);
+            return;
+        }
+        note(fmt::format("a day passes after {} entries", entriesToday_));
+        entriesToday_ = 0;
+        shutToday_.clear();
+        waitADay(game_, report_);
+        prepareAndLeave(game_, report_);
+    }
+
+    void playEntered(const std::string& stage) {
+        ++report_.entries;
+        ++entriesToday_;
+        const bool replay = hasCleared(stage);
+        const bool retry = !replay && lastLost_ == stage;
+        report_.replays += replay ? 1 : 0;
+        report_.retries += retry ? 1 : 0;
+        const int deathsBefore = report_.deaths;
+        const bool won = playStage(game_, report_, !replay);
+        note(fmt::format("{} {} level {} deaths {} frames {} attack {} defence {} life {} points {}", stage,
+                         won ? "cleared" : "lost", profile().level(), report_.deaths - deathsBefore,
+                         AnimationClock::frame(), profile().attack(), profile().defense(),
+                         profile().totalHP(), profile().skillpoint));
+        auto& [plays, wins] = record_[stage];
+        ++plays;
+        wins += won ? 1 : 0;
+        if (won) {
+            if (!replay)
+                report_.cleared.push_back(stage);
+            if (stage.starts_with("level"))
+                report_.highestLevel = std::max(report_.highestLevel, std::stoi(stage.substr(5)));
+            losses_ = 0;
+            lastLost_.clear();
+        } else {
+            ++losses_;
+            lastLost_ = stage;
+        }
+        backToVillage(game_);
+        prepareAndLeave(game_, report_);
+    }
+
+    void duel() {
+        game_.press("pkbtn");
+        game_.waitFor("renkuang0");
+        game_.press(weakestRival(game_));
+        game_.waitForWorld(Consts::PK_WORLD);
+        const FightResult result = fight(game_, kMostFightFrames);
+        report_.duelWon = result.outcome == Outcome::Cleared;
+        note(fmt::format("duel {}", outcomeName(result.outcome)));
+    }
+
+    Harness& game_;
+    const CampaignGoal& goal_;
+    CampaignReport report_;
+    int losses_ = 0;
+    int entriesToday_ = 0;
+    std::map<std::string, std::pair<int, int>> record_; ///< Plays and wins of each stage.
+    int tokenHunt_ = 0;
+    std::set<std::string> shutToday_;
+    std::string lastLost_;
+    std::set<std::string> skipped_;
+};
+
+} // namespace
+
+CampaignReport playCampaign(Harness& game, const CampaignGoal& goal) {
+    if (goal.role < 0 || goal.role > 2)
+        throw std::invalid_argument("the role is 0 to 2");
+    if (Consts::hero)
+        throw std::logic_error("the campaign begins with a new account");
+    return Campaign(game, goal).play();
+}
+
+} // namespace iron::drive
