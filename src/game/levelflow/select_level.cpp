@@ -49,7 +49,7 @@ constexpr Place kSidePlaces[]{
     {"pkbtn", "levelselect45fb123", "sealpk", {578, 16}, "pktext", "pk场", {572, 39}},
     {"fb4", "levelselect45fb123", "seal4", {405, 10}, "f4", "袭击董卓府", {400, 35}},
     {"fb5", "levelselect45fb123", "seal5", {20, 10}, "f5", "进军白马", {12, 36}},
-    {"fb6", "levelselect45fb123", "fb3", {100, 100}, "f6", "进军延津", {80, 152}},
+    {"fb6", "levelselect45fb123", "seal6", {100, 100}, "f6", "进军延津", {80, 152}},
 };
 // clang-format on
 
