@@ -75,6 +75,7 @@ Ptr<Container> GetImgKuang(const Ptr<Quad>& content) {
 Ptr<Container> GetTipKuang(double width, double height, Color colour, double alpha) {
     auto box = make<Container>();
     box->add<Quad>(width, height, colour)->alpha = alpha;
+    box->add<Image>("tipsheen0000")->setSize({width, height});
     addRim(*box, "tipframe0000", {width, height}, kTipOverhang, 34);
     return box;
 }

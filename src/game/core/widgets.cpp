@@ -2,6 +2,8 @@
 
 #include "platform/random.h"
 
+#include <algorithm>
+
 namespace iron {
 
 ProgressBar::ProgressBar(int width, int height) {
@@ -10,7 +12,11 @@ ProgressBar::ProgressBar(int width, int height) {
         add<Quad>(width + 2 * margin, height + 2 * margin, colour)->moveTo({-margin, -margin});
     }
     add<Quad>(width, height, 0x333333)->alpha = 0.6;
-    bar_ = add<Quad>(width, height, 0xFFFF8C);
+    // Gold in the house's two tones, lit along its top, so that the fill reads as a gilt rod.
+    bar_ = add<Container>();
+    bar_->add<Quad>(width, height, 0xCF8421);
+    bar_->add<Quad>(width, height * 0.7, 0xF7C440);
+    bar_->add<Quad>(width, std::max(1.0, height * 0.3), 0xFFF3B8)->moveTo({0, height * 0.1});
     setRatio(0);
 }
 

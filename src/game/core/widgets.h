@@ -13,7 +13,7 @@ public:
     void setRatio(double value);
 
 private:
-    Ptr<Quad> bar_;
+    Ptr<Container> bar_;
 };
 
 /// A button that is hit only within the circle inside it.

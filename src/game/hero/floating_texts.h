@@ -16,6 +16,9 @@ public:
     void clear();
 
 private:
+    /// Raises a new text above any that it would cover.
+    void liftClear(TextField& field) const;
+
     std::vector<Ptr<TextField>> texts_;
 };
 

@@ -57,6 +57,12 @@ Drawer::Drawer() {
     scaleX = 0;
 }
 
+void Drawer::fitWithin(double width) {
+    openScale_ = std::clamp(width / pivotX, 0.1, 1.0);
+    scaleY = openScale_;
+    scaleX = std::min(scaleX, openScale_);
+}
+
 Ptr<TextField> Drawer::addCount(const std::string& caption, double left, double top) {
     constexpr Color kColour = 0xFF4D00;
     ui::LabelOptions options{
@@ -68,15 +74,15 @@ Ptr<TextField> Drawer::addCount(const std::string& caption, double left, double 
 }
 
 void Drawer::toggle() {
-    const bool open = scaleX == 1;
-    step_ = open ? -kStepPerFrame : kStepPerFrame;
+    const bool open = scaleX == openScale_;
+    step_ = (open ? -kStepPerFrame : kStepPerFrame) * openScale_;
     framesOpen_ = open ? std::nullopt : std::optional(0);
 }
 
 void Drawer::update() {
     if (framesOpen_ && ++*framesOpen_ > kOpenFrames)
         toggle();
-    scaleX = std::clamp(scaleX + step_, 0.0, 1.0);
+    scaleX = std::clamp(scaleX + step_, 0.0, openScale_);
 }
 
 } // namespace iron

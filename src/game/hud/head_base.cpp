@@ -18,6 +18,7 @@ constexpr int kComboHoldFrames = 70;
 constexpr double kAngerPerHit = 1.5;
 /// The easiest mode earns no anger from hits.
 constexpr int kModeWithoutAnger = 1;
+constexpr double kBarsRight = 345; ///< Where the hero's bars end, with a little room, from the HUD's left.
 
 } // namespace
 
@@ -33,6 +34,7 @@ void HeadBase::init() {
     });
     shopsprite_ = add<Drawer>();
     shopsprite_->moveTo({Consts::viewWidth() - 70, -5});
+    shopsprite_->fitWithin(Consts::viewWidth() - 70 - kBarsRight);
     vipmc_ = add<Clip>(assets().textures("vipicon"));
     vipmc_->moveTo({136, 90});
     buildCombo();

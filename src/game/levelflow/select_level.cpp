@@ -44,12 +44,12 @@ constexpr Place kLevels[]{
     {"level10", "level78fb4", "fb4", {463, 435}, "l10", "桃园", {440, 465}},
 };
 constexpr Place kSidePlaces[]{
-    {"fb2", "levelselect45fb123", "fb2", {110, 66}, "f2", "讨伐黄巾逃兵", {103, 106}},
-    {"fb3", "levelselect45fb123", "fb2", {265, 33}, "f3", "斩杀魔化吕布", {263, 53}},
-    {"pkbtn", "levelselect45fb123", "fb2", {578, 16}, "pktext", "pk场", {572, 33}},
-    {"fb4", "levelselect45fb123", "fb2", {405, 10}, "f4", "袭击董卓府", {400, 29}},
-    {"fb5", "levelselect45fb123", "fb2", {20, 10}, "f5", "进军白马", {12, 32}},
-    {"fb6", "levelselect45fb123", "fb3", {100, 100}, "f6", "进军延津", {80, 152}},
+    {"fb2", "levelselect45fb123", "seal2", {110, 66}, "f2", "讨伐黄巾逃兵", {103, 106}},
+    {"fb3", "levelselect45fb123", "seal3", {265, 33}, "f3", "斩杀魔化吕布", {263, 59}},
+    {"pkbtn", "levelselect45fb123", "sealpk", {578, 16}, "pktext", "pk场", {572, 39}},
+    {"fb4", "levelselect45fb123", "seal4", {405, 10}, "f4", "袭击董卓府", {400, 35}},
+    {"fb5", "levelselect45fb123", "seal5", {20, 10}, "f5", "进军白马", {12, 36}},
+    {"fb6", "levelselect45fb123", "seal6", {100, 100}, "f6", "进军延津", {80, 152}},
 };
 // clang-format on
 
