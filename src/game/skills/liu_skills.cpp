@@ -1,6 +1,7 @@
 #include "game/skills/liu_skills.h"
 
 #include "game/assets/sound_manager.h"
+#include "game/core/change_world.h"
 #include "game/hero/effect_clip.h"
 #include "platform/numbers.h"
 #include "tinderbox/tb_effects.h"
@@ -107,6 +108,14 @@ void SkillLeiCi::init() {
         clip->scaleY = bolt.scaleY;
         clip->moveTo({bolt.x, foot - clip->height() + bolt.sink});
     }
+}
+
+bool SkillLeiCi::play() {
+    if (!CastSkill::play())
+        return false;
+    // The camera holds from the cast itself, before the effect joins the world at the end of the frame.
+    ChangeWorld::currentWorld->isNotShake = false;
+    return true;
 }
 
 void SkillLeiCi::added() {

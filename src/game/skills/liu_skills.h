@@ -52,6 +52,7 @@ class SkillLeiCi final : public CastSkill {
 public:
     explicit SkillLeiCi(BaseHeroEntity& owner);
     void init() override;
+    bool play() override;
     void added() override;
     void update() override;
     void removed() override;

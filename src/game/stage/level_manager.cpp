@@ -33,16 +33,23 @@ public:
         }
     }
 
-    void removed() override { removeChild(*strip_); }
+    /// The strip stays with the asset cache for a retry; the arena's fires stop with the arena.
+    void removed() override {
+        for (const Ptr<Clip>& fire : fires_)
+            fire->halt();
+        fires_.clear();
+        removeChildren();
+    }
 
 private:
     void addFire(Point at) {
-        const Ptr<Clip> fire = addChild(makePKBackFire());
+        const Ptr<Clip>& fire = fires_.emplace_back(addChild(makePKBackFire()));
         fire->setSize({150, 60});
         fire->moveTo(at);
     }
 
     Ptr<Container> strip_;
+    std::vector<Ptr<Clip>> fires_;
 };
 
 } // namespace

@@ -138,6 +138,10 @@ void LoadingPanel::added() {
 
 void LoadingPanel::showTip() {
     const int count = static_cast<int>(tips_.size());
+    if (count == 0) {
+        tip_->text.clear();
+        return;
+    }
     // The last tip greets new players.
     tip_->text = tips_.at(static_cast<std::size_t>(Consts::isNewGame ? count - 1 : Random::below(count)));
 }
