@@ -211,8 +211,13 @@ void menuPanel::loginSuccessHandler(const AccountStatus& status) {
         TipUtil::getWaitTip();
         UserDataService::ToQueryUserData(Consts::uid, attempt_.guard([this](const auto& answer) {
             if (answer) {
-                Okgetdata(*answer);
+                return Okgetdata(*answer);
             }
+            // Without the account's save nothing may go on, or a new hero's save would replace it. The
+            // start button asks again.
+            TipUtil::HideWaitTip();
+            TipUtil::hideHandler();
+            TipUtil::getTip2(TipUtil::kTimeOutText);
         }));
     }
 }

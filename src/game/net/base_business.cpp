@@ -1,11 +1,48 @@
 #include "game/net/base_business.h"
 
+#include "game/core/tip_util.h"
 #include "game/net/net_settings.h"
 #include "platform/account_service.h"
 #include "platform/http.h"
+#include "platform/log.h"
 #include "wire/body.h"
 
+#include <algorithm>
+#include <random>
+
 namespace iron {
+namespace {
+
+bool storageFailing = false;
+
+/// Once for each spell of failures: every save in it would open the same box again.
+void noteStorage(const HttpResult& result) {
+    if (result.status != kServerCannotStore) {
+        storageFailing = storageFailing && !result.ok;
+        return;
+    }
+    if (std::exchange(storageFailing, true)) {
+        return;
+    }
+    const bool full = result.body == "full";
+    logError(full ? "the game server's disk is full: progress cannot be saved"
+                  : "the game server's data folder cannot be written: progress cannot be saved");
+    TipUtil::getTip2(full ? "服务器的磁盘已满，进度无法保存。\n请腾出磁盘空间后再继续游戏。"
+                          : "服务器的存档文件夹无法写入，进度无法保存。\n请检查存档文件夹后再继续游戏。");
+}
+
+} // namespace
+
+std::string newRequestMark() {
+    // Not from the game's random source: the server takes a repeated mark for a repeated request, and a
+    // seed would repeat them.
+    constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+    constexpr std::size_t kLength = 10;
+    std::random_device random;
+    std::string mark(kLength, ' ');
+    std::ranges::generate(mark, [&] { return kAlphabet[random() % kAlphabet.size()]; });
+    return mark;
+}
 
 void doCommunicate(const std::string& method, const std::string& path, const wire::Json& body,
                    Reply<std::string> reply) {
@@ -18,7 +55,8 @@ void doCommunicate(const std::string& method, const std::string& path, const wir
     }
     Http::send(std::move(request), [reply = std::move(reply)](const HttpResult& result) {
         AccountService::noteStatus(result.status);
-        const auto text = wire::decodeBody(result.body);
+        noteStorage(result);
+        const auto text = result.ok ? wire::decodeBody(result.body) : std::nullopt;
         reply(text && !text->empty() ? text : std::nullopt);
     });
 }
