@@ -251,5 +251,47 @@ INSTANTIATE_TEST_SUITE_P(EveryRequest, NetworkFaults,
                                                 nameOf(std::get<Fault>(info.param)));
                          });
 
+/// A save download that fails or cannot be read never passes for an account with no save: the first save of
+/// a new hero would replace all its characters.
+class SaveDownload : public testing::TestWithParam<HttpResult> {
+protected:
+    ScratchFolder folder;
+    drive::HarnessOptions options{.data = folder.path()};
+};
+
+TEST_P(SaveDownload, ThatFailsLeavesTheStoredCharactersAndTheMenu) {
+    inEarlierRun([&] {
+        TestGame game(options);
+        drive::arriveAs(game, kRoleGuan, 8);
+        game.quit();
+    });
+    TestGame game(options);
+    game.failRequests("queryuserdata", GetParam());
+    game.waitFor("startgame");
+    game.press("开始游戏");
+    game.step(4);
+    EXPECT_EQ(TipUtil::waittime, 0);
+    EXPECT_FALSE(game.find("newgame"));
+    EXPECT_TRUE(GameSaveAndLoad::getInstance().saveOb.isMissing());
+    game.press("确定");
+    EXPECT_FALSE(TipUtil::isBoxOpen());
+
+    game.restoreNetwork();
+    game.press("开始游戏");
+    game.waitFor("关羽 Lv8");
+}
+
+HttpResult answering(const std::string& text) {
+    return {true, 200, wire::encodeBody(text)};
+}
+
+INSTANTIATE_TEST_SUITE_P(Answered, SaveDownload,
+                         testing::Values(HttpResult{}, HttpResult{false, 503, ""}, HttpResult{true, 200, ""},
+                                         HttpResult{true, 200, "garbage"}, answering("{}"),
+                                         answering(R"({"Result":"one","Data":""})"),
+                                         answering(R"({"Result":0,"Data":"a save"})"),
+                                         answering(R"({"Result":7,"Data":""})"),
+                                         answering(R"({"Result":1,"Data":5})")));
+
 } // namespace
 } // namespace iron

@@ -13,12 +13,14 @@
 namespace iron {
 namespace {
 
+constexpr std::string_view kSavePath = "commituserdatav2";
 bool storageFailing = false;
 
-/// Once for each spell of failures: every save in it would open the same box again.
-void noteStorage(const HttpResult& result) {
+/// Once for each spell of failures, which a stored save ends: every save in it would open the same box
+/// again.
+void noteStorage(std::string_view path, const HttpResult& result) {
     if (result.status != kServerCannotStore) {
-        storageFailing = storageFailing && !result.ok;
+        storageFailing = storageFailing && !(result.ok && path == kSavePath);
         return;
     }
     if (std::exchange(storageFailing, true)) {
@@ -53,9 +55,9 @@ void doCommunicate(const std::string& method, const std::string& path, const wir
     } else {
         request.body = data;
     }
-    Http::send(std::move(request), [reply = std::move(reply)](const HttpResult& result) {
+    Http::send(std::move(request), [path, reply = std::move(reply)](const HttpResult& result) {
         AccountService::noteStatus(result.status);
-        noteStorage(result);
+        noteStorage(path, result);
         const auto text = result.ok ? wire::decodeBody(result.body) : std::nullopt;
         reply(text && !text->empty() ? text : std::nullopt);
     });
