@@ -251,6 +251,24 @@ INSTANTIATE_TEST_SUITE_P(EveryRequest, NetworkFaults,
                                                 nameOf(std::get<Fault>(info.param)));
                          });
 
+class LostClaim : public NetworkFaults {};
+
+/// The claim, not its check, loses its answer: the server has granted the code, and only asking again
+/// under the claim's mark brings its goods; and the tickets that they hold are granted once too.
+TEST_F(LostClaim, IsAskedAgainAndGrantedOnce) {
+    std::map<std::string, int> seen;
+    Http::setTransport([&](const HttpRequest& request, const HttpCallback& callback) {
+        const std::string path = request.url.substr(request.url.rfind('/') + 1);
+        const bool lose = (path == "events" || path == "add") && ++seen[path] == (path == "events" ? 2 : 1);
+        Http::overNetwork(request, [=](const HttpResult& answer) { callback(lose ? HttpResult() : answer); });
+    });
+    redeemGift();
+    game.step(10 * kFramesPerSecond);
+    expectControl();
+    EXPECT_EQ(giftsGranted(), 1);
+    EXPECT_EQ(seen["events"], 3);
+}
+
 /// A save download that fails or cannot be read never passes for an account with no save: the first save of
 /// a new hero would replace all its characters.
 class SaveDownload : public testing::TestWithParam<HttpResult> {
