@@ -29,7 +29,8 @@ bool hasNumber(const Json& json, std::string_view key) {
     const std::string* text = member->get_ptr<const std::string*>();
     int number = 0;
     return text && !text->empty() &&
-           std::from_chars(text->data(), text->data() + text->size(), number).ptr == text->data() + text->size();
+           std::from_chars(text->data(), text->data() + text->size(), number).ptr ==
+               text->data() + text->size();
 }
 
 /// An answer that does not plainly say whether a save is stored is none. Read as "no save", `{}` or a
