@@ -84,6 +84,35 @@ TEST(UnwritableDataFolder, StopsTheStartWithItsReasonAndKeepsTheSave) {
     EXPECT_EQ(storedLevel(game), 4);
 }
 
+/// The folder turns read-only under a running game: the next order cannot be noted on the device, which
+/// the player is told, and it is still paid and delivered once.
+TEST(UnwritableDataFolder, InPlayIsToldToThePlayer) {
+    const ScratchFolder folder;
+    TestDisk::run([&] {
+        TestGame game({.data = folder.path()});
+        drive::arriveAs(game, kRoleGuan, 6);
+        saves().TicketsCommit(100);
+        game.step(2);
+        const int gold = Consts::hero->data.money();
+        TestDisk::makeReadOnly(folder.path() / "device");
+        game.press("addbtn");
+        game.step(20);
+        game.press("btnshop");
+        game.waitFor("clcs");
+        game.press("clcs");
+        game.press("eq1");
+        game.press("确定");
+        game.step(3);
+        EXPECT_TRUE(game.sees("数据文件夹无法写入"));
+        EXPECT_THAT(game.takeErrors(),
+                    testing::Contains(testing::HasSubstr("data folder cannot be written")));
+        game.press("确定");
+        game.step(3);
+        EXPECT_EQ(Consts::hero->data.money(), gold + 5000);
+        EXPECT_EQ(saves().ticket(), 90);
+    });
+}
+
 /// The driver killed at random moments while it saves over and over: every time, the next start reads the
 /// last save that was stored.
 TEST(KilledGame, LeavesASaveThatLoads) {

@@ -10,9 +10,11 @@
 #include "game/core/shell.h"
 #include "game/core/tip_util.h"
 #include "game/hero/player_hero.h"
+#include "game/net/base_business.h"
 #include "game/net/server_timer_util.h"
 #include "game/net/user_data_service.h"
 #include "platform/account_service.h"
+#include "platform/device_store.h"
 #include "platform/runtime.h"
 #include "wire/save_text.h"
 
@@ -44,6 +46,7 @@ void offerDownload(const std::string& url) {
 
 menuPanel::menuPanel() {
     type = name = "menupanel";
+    DeviceStore::onWriteFailure(reportDeviceStoreFailure);
 }
 
 void menuPanel::added() {

@@ -8,6 +8,7 @@
 #include "wire/body.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <random>
 
 namespace iron {
@@ -29,11 +30,23 @@ void noteStorage(std::string_view path, const HttpResult& result) {
     const bool full = result.body == "full";
     logError(full ? "the game server's disk is full: progress cannot be saved"
                   : "the game server's data folder cannot be written: progress cannot be saved");
-    TipUtil::getTip2(full ? "服务器的磁盘已满，进度无法保存。\n请腾出磁盘空间后再继续游戏。"
-                          : "服务器的存档文件夹无法写入，进度无法保存。\n请检查存档文件夹后再继续游戏。");
+    TipUtil::getTip2(full ? "服务器的磁盘已满，进度无法保存。请腾出磁盘空间后再继续游戏。"
+                          : "服务器的存档文件夹无法写入，进度无法保存。请检查存档文件夹后再继续游戏。");
 }
 
 } // namespace
+
+void reportDeviceStoreFailure(int error) {
+    static bool told = false;
+    if (std::exchange(told, true)) {
+        return;
+    }
+    const bool full = error == ENOSPC || error == EDQUOT;
+    logError(full ? "the disk of the data folder is full: the login and open orders cannot be kept"
+                  : "the data folder cannot be written: the login and open orders cannot be kept");
+    TipUtil::getTip2(full ? "磁盘已满，登录信息和未完成的订单无法保存。请腾出磁盘空间。"
+                          : "数据文件夹无法写入，登录信息和未完成的订单无法保存。请检查数据文件夹。");
+}
 
 std::string newRequestMark() {
     // Not from the game's random source: the server takes a repeated mark for a repeated request, and a
