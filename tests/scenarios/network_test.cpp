@@ -1,4 +1,5 @@
 #include "common/scratch_folder.h"
+#include "drive/arena_shortcut.h"
 #include "game/core/tip_util.h"
 #include "game/net/user_data_service.h"
 #include "platform/animation_clock.h"
@@ -186,7 +187,25 @@ public:
         return 1;
     }
 
+    void openArena() {
+        if (world() != Consts::PKPANLE_WORLD && world() != Consts::LOADING_WORLD) {
+            drive::takeArenaRoad();
+            game.waitForWorld(Consts::PKPANLE_WORLD);
+            game.step(3);
+        }
+    }
+
+    /// The lobby only reads and joins the ladder: it is enough that it opens once the network works.
+    int arenaOpens() {
+        if (!game.find("heroinfotxt")) {
+            drive::enterLobby(game);
+        }
+        return game.find("heroinfotxt") ? 1 : 0;
+    }
+
 private:
+    static std::string world() { return drive::Harness::world(); }
+
     int gold_ = 0;
     int level_ = 0;
     int told_ = 0;
@@ -205,6 +224,8 @@ const Service kServices[] = {
      [](NetworkFaults& t) { return t.progressStored(); }, 1},
     {"RankList", "rank/", [](NetworkFaults& t) { t.openRankList(); },
      [](NetworkFaults& t) { return t.rankListWorks(); }, 1},
+    {"ArenaLobby", "rank/addpvpinfo", [](NetworkFaults& t) { t.openArena(); },
+     [](NetworkFaults& t) { return t.arenaOpens(); }, 1},
 };
 
 /// Whatever the network does, the player gets control back, and once it works again he has what he asked
@@ -228,6 +249,9 @@ TEST_P(NetworkFaults, GiveControlBackAndLoseOrDoubleNothing) {
         game.step(TipUtil::kWaitFrames + 30);
     }
     game.releaseAnswers(fault == Fault::Reordered);
+    EXPECT_TRUE(std::ranges::any_of(game.requests(), [&](const std::string& url) {
+        return url.find(service.path) != std::string::npos;
+    })) << "the fault met no request";
     expectControl();
 
     game.restoreNetwork();
