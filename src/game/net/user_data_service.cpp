@@ -16,10 +16,6 @@ std::optional<std::string> asText(const std::string& text) {
     return text;
 }
 
-VersionAnswer readVersion(const Json& json) {
-    return {looseInt(json, "Result"), looseText(json, "Url"), looseInt(json, "Serverlist")};
-}
-
 /// A member that is a number, or text that is one whole integer.
 bool hasNumber(const Json& json, std::string_view key) {
     const auto member = json.find(key);
@@ -55,6 +51,15 @@ std::optional<UserDataAnswer> readUserData(const std::string& text) {
 
 CommitAnswer readCommit(const Json& json) {
     return {looseInt(json, "Result")};
+}
+
+/// Without its zone count, an answer would hide every zone but the first, and the characters kept there.
+std::optional<VersionAnswer> readVersion(const std::string& text) {
+    const auto json = wire::parseJson(text);
+    if (!json || !json->is_object() || !hasNumber(*json, "Result") || !hasNumber(*json, "Serverlist")) {
+        return std::nullopt;
+    }
+    return VersionAnswer{looseInt(*json, "Result"), looseText(*json, "Url"), looseInt(*json, "Serverlist")};
 }
 
 /// Without both members a balance of 0 would be read, and shown, and stored with the next save.
@@ -101,7 +106,7 @@ Json walletChange(const std::string& uid, int amount, const std::string& mark) {
     return body;
 }
 
-constexpr BaseBusiness<VersionAnswer> VisionCheck{"version/android", objectOf<readVersion>};
+constexpr BaseBusiness<VersionAnswer> VisionCheck{"version/android", readVersion};
 constexpr BaseBusiness<std::string> Notices{"announcement", asText, "GET"};
 constexpr BaseBusiness<std::string> GetTime{"gettime", asText, "GET"};
 constexpr BaseBusiness<UserDataAnswer> QueryUserData{"queryuserdata", readUserData};

@@ -119,6 +119,28 @@ TEST_F(GameClient, AnUnreadableAnswerFailsItsCallerAndIsNoEvent) {
         answerWith("queryuserdata", text);
         EXPECT_FALSE(outcome<UserDataAnswer>(query)) << text.substr(0, 9);
     }
+    // Well-formed answers that leave out what they must say are none either.
+    const std::pair<const char*, std::function<bool()>> incomplete[] = {
+        {"version/android",
+         [&] {
+             return outcome<VersionAnswer>([](auto reply) { Service::VisionUp("1.0", reply); }).has_value();
+         }},
+        {"ticket/query",
+         [&] {
+             return outcome<TicketAnswer>([](auto reply) { Service::ToQueryTicket(Consts::uid, reply); })
+                 .has_value();
+         }},
+        {"shop/buyitem",
+         [&] {
+             return outcome<PurchaseAnswer>(
+                        [](auto reply) { Service::BuySomthing(Consts::uid, "1003", 1, "m", 0, reply); })
+                 .has_value();
+         }},
+    };
+    for (const auto& [path, answered] : incomplete) {
+        answerWith(path, R"({"Result":1})");
+        EXPECT_FALSE(answered()) << path;
+    }
     game.failRequests("queryuserdata", {false, 502, "<html>Bad gateway</html>"});
     EXPECT_FALSE(outcome<UserDataAnswer>(query));
     game.restoreNetwork();
