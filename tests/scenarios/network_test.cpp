@@ -231,7 +231,8 @@ const Service kServices[] = {
 /// Whatever the network does, the player gets control back, and once it works again he has what he asked
 /// for exactly once: asking again where nothing came, as a player would.
 TEST_P(NetworkFaults, GiveControlBackAndLoseOrDoubleNothing) {
-    const auto& [service, fault] = GetParam();
+    const Service& service = std::get<Service>(GetParam());
+    const Fault fault = std::get<Fault>(GetParam());
     inject(fault, service.path);
     const int requests = fault == Fault::Reordered ? 2 : 1;
     for (int request = 0; request < requests; ++request) {
