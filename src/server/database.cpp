@@ -48,6 +48,11 @@ constexpr const char* kSchema = R"(
     PRAGMA cache_size = -32768;
 )";
 
+/// A quota or a limit on file sizes is a full disk as far as the player can tell.
+bool isDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 void check(bool succeeded, sqlite3* connection) {
     if (succeeded) {
         return;
@@ -60,14 +65,17 @@ void check(bool succeeded, sqlite3* connection) {
     case SQLITE_READONLY:
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        throw StorageFailure(what, sqlite3_system_errno(connection) == ENOSPC);
+        // A write cut short with no error is one that found no room.
+        throw StorageFailure(what, isDiskFull(sqlite3_system_errno(connection)) ||
+                                       (sqlite3_extended_errcode(connection) == SQLITE_IOERR_WRITE &&
+                                        sqlite3_system_errno(connection) == 0));
     default:
         throw std::runtime_error(what);
     }
 }
 
 [[noreturn]] void throwDiskFailure(int error) {
-    throw StorageFailure(fmt::format("{}: {}", kDiskFailure, std::strerror(error)), error == ENOSPC);
+    throw StorageFailure(fmt::format("{}: {}", kDiskFailure, std::strerror(error)), isDiskFull(error));
 }
 
 } // namespace
@@ -90,7 +98,7 @@ void requireWritableFolder(const std::filesystem::path& folder) {
         close(file);
         std::filesystem::remove(probe, error);
     }
-    if (failure == ENOSPC || failure == EDQUOT) {
+    if (isDiskFull(failure)) {
         throw StorageFailure(fmt::format("the disk that holds {} is full: free some space there, or no "
                                          "progress can be saved; the saves in it are untouched",
                                          folder.string()),

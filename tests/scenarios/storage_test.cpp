@@ -54,7 +54,7 @@ TEST(FullDisk, IsToldToThePlayerAndTheLastSaveStaysUntilThereIsRoom) {
         game.press("确定");
         EXPECT_EQ(storedLevel(game), 6);
 
-        std::filesystem::remove(folder.path() / "filler");
+        TestDisk::makeRoom(folder.path());
         game.step(4 * kFramesPerSecond);
         EXPECT_FALSE(saves().isSaving());
         EXPECT_EQ(storedLevel(game), 9);

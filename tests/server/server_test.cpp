@@ -307,40 +307,45 @@ TEST_F(Server, AClaimAskedAgainUnderItsMarkBringsItsGoodsAgainAndNoOtherDoes) {
 /// A disk that fills while the server runs: the server says so, and what it stored last stays readable.
 TEST(ServerDisk, AFullDiskIsToldAndKeepsTheLastSave) {
     const ScratchFolder folder;
-    TestDisk::run([&] {
-        TestDisk::mountSmall(folder.path(), 8 << 20);
-        HttpServer server({.dataDir = folder.path(), .threads = 2});
-        ServerClient guan(server.url());
-        guan.login("关羽");
-        ASSERT_EQ(guan.ask("commituserdatav2", saveOf(guan, "first"))["Result"], 1);
-        TestDisk::fill(folder.path());
-        const ServerClient::Answer full =
-            guan.post("commituserdatav2", saveOf(guan, std::string(300'000, 's')));
-        EXPECT_EQ(full.status, 507);
-        EXPECT_EQ(full.body, "full");
-        EXPECT_EQ(guan.ask("queryuserdata", saveOf(guan, ""))["Data"], "first");
-    });
+    TestDisk::run(
+        [&] {
+            TestDisk::mountSmall(folder.path(), 8 << 20);
+            HttpServer server({.dataDir = folder.path(), .threads = 2});
+            ServerClient guan(server.url());
+            guan.login("关羽");
+            ASSERT_EQ(guan.ask("commituserdatav2", saveOf(guan, "first"))["Result"], 1);
+            TestDisk::fill(folder.path());
+            const ServerClient::Answer full =
+                guan.post("commituserdatav2", saveOf(guan, std::string(300'000, 's')));
+            EXPECT_EQ(full.status, 507);
+            EXPECT_EQ(full.body, "full");
+            TestDisk::makeRoom(folder.path());
+            EXPECT_EQ(guan.ask("queryuserdata", saveOf(guan, ""))["Data"], "first");
+        },
+        true);
 }
 
 TEST(ServerDisk, StartsOnlyWhereItCanWriteAndSaysWhy) {
     const ScratchFolder folder;
-    TestDisk::run([&] {
-        TestDisk::mountSmall(folder.path(), 1 << 20);
-        { const HttpServer first({.dataDir = folder.path(), .threads = 1}); }
-        const auto startError = [&] {
-            try {
-                const HttpServer server({.dataDir = folder.path(), .threads = 1});
-            } catch (const StorageFailure& failure) {
-                return std::string(failure.what());
-            }
-            return std::string("started");
-        };
-        TestDisk::fill(folder.path());
-        EXPECT_THAT(startError(), testing::HasSubstr("is full"));
-        std::filesystem::remove(folder.path() / "filler");
-        TestDisk::makeReadOnly(folder.path());
-        EXPECT_THAT(startError(), testing::HasSubstr("cannot be written"));
-    });
+    TestDisk::run(
+        [&] {
+            TestDisk::mountSmall(folder.path(), 1 << 20);
+            { const HttpServer first({.dataDir = folder.path(), .threads = 1}); }
+            const auto startError = [&] {
+                try {
+                    const HttpServer server({.dataDir = folder.path(), .threads = 1});
+                } catch (const StorageFailure& failure) {
+                    return std::string(failure.what());
+                }
+                return std::string("started");
+            };
+            TestDisk::fill(folder.path());
+            EXPECT_THAT(startError(), testing::HasSubstr("is full"));
+            TestDisk::makeRoom(folder.path());
+            TestDisk::makeReadOnly(folder.path());
+            EXPECT_THAT(startError(), testing::HasSubstr("cannot be written"));
+        },
+        true);
 }
 
 TEST_F(Server, BoardsHoldOneRowPerCharacterBestFirst) {

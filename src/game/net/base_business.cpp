@@ -41,7 +41,7 @@ void reportDeviceStoreFailure(int error) {
     if (std::exchange(told, true)) {
         return;
     }
-    const bool full = error == ENOSPC || error == EDQUOT;
+    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
     logError(full ? "the disk of the data folder is full: the login and open orders cannot be kept"
                   : "the data folder cannot be written: the login and open orders cannot be kept");
     TipUtil::getTip2(full ? "磁盘已满，登录信息和未完成的订单无法保存。请腾出磁盘空间。"
