@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path chosenFolder;
+std::function<void(int)> writeFailureHandler;
 
 fs::path fileOf(std::string_view name) {
     std::string escaped;
@@ -67,9 +68,17 @@ bool DeviceStore::write(std::string_view name, std::string_view text) {
     if (writeAndSync(draft, text) && std::rename(draft.c_str(), file.c_str()) == 0) {
         return true;
     }
-    logWarning(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
+    const int error = errno;
+    logWarning(fmt::format("cannot write {}: {}", file.string(), std::strerror(error)));
     fs::remove(draft, ignored);
+    if (writeFailureHandler) {
+        writeFailureHandler(error);
+    }
     return false;
+}
+
+void DeviceStore::onWriteFailure(std::function<void(int error)> handler) {
+    writeFailureHandler = std::move(handler);
 }
 
 void DeviceStore::erase(std::string_view name) {

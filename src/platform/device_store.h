@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     /// Replaces the text whole or not at all. False, with a warning, when it could not be written.
     static bool write(std::string_view name, std::string_view text);
     static void erase(std::string_view name);
+    /// Told, with the system's error number, of every write that fails, so that the player hears why.
+    static void onWriteFailure(std::function<void(int error)> handler);
 };
 
 } // namespace iron

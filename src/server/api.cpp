@@ -13,6 +13,8 @@ namespace iron::server {
 namespace {
 
 constexpr int kServerFailure = 500;
+/// The game tells the player why progress is not kept, by the body: "full" or "unwritable".
+constexpr int kCannotStore = 507;
 
 struct Route {
     std::string_view path;
@@ -102,6 +104,9 @@ Api::Answer Api::answer(const Request& request) {
                                                        : wire::encodeBody(answerGame(request))};
     } catch (const Refusal& refusal) {
         return {.status = refusal.status};
+    } catch (const StorageFailure& failure) {
+        return {
+            .status = kCannotStore, .body = failure.full ? "full" : "unwritable", .error = failure.what()};
     } catch (const std::exception& error) {
         return {.status = kServerFailure, .error = error.what()};
     }

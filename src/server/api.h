@@ -27,7 +27,7 @@ public:
 
     struct Answer {
         int status = 200;
-        /// Empty unless the status is 200.
+        /// Empty unless the status is 200, or 507 for a disk that cannot store: then "full" or "unwritable".
         std::string body;
         /// What went wrong inside the server, for its log.
         std::string error;

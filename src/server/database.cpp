@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace iron::server {
 namespace {
 
@@ -45,14 +48,69 @@ constexpr const char* kSchema = R"(
     PRAGMA cache_size = -32768;
 )";
 
+/// A quota or a limit on file sizes is a full disk as far as the player can tell.
+bool isDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 void check(bool succeeded, sqlite3* connection) {
-    if (!succeeded) {
-        throw std::runtime_error(
-            fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection)));
+    if (succeeded) {
+        return;
+    }
+    const std::string what =
+        fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection));
+    switch (sqlite3_errcode(connection)) {
+    case SQLITE_FULL:
+        throw StorageFailure(what, true);
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // A write cut short with no error is one that found no room.
+        throw StorageFailure(what, isDiskFull(sqlite3_system_errno(connection)) ||
+                                       (sqlite3_extended_errcode(connection) == SQLITE_IOERR_WRITE &&
+                                        sqlite3_system_errno(connection) == 0));
+    default:
+        throw std::runtime_error(what);
     }
 }
 
+[[noreturn]] void throwDiskFailure(int error) {
+    throw StorageFailure(fmt::format("{}: {}", kDiskFailure, std::strerror(error)), isDiskFull(error));
+}
+
 } // namespace
+
+void requireWritableFolder(const std::filesystem::path& folder) {
+    // Room for a save or two and the log's growth; a disk with less fails at the first save anyway.
+    constexpr std::size_t kProbeBytes = 256 << 10;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path probe = folder / ".writable";
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int failure = file < 0 ? errno : 0;
+    if (file >= 0) {
+        const std::string bytes(kProbeBytes, '\0');
+        errno = 0;
+        if (::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            fsync(file) != 0) {
+            failure = errno == 0 ? ENOSPC : errno;
+        }
+        close(file);
+        std::filesystem::remove(probe, error);
+    }
+    if (isDiskFull(failure)) {
+        throw StorageFailure(fmt::format("the disk that holds {} is full: free some space there, or no "
+                                         "progress can be saved; the saves in it are untouched",
+                                         folder.string()),
+                             true);
+    }
+    if (failure != 0) {
+        throw StorageFailure(fmt::format("the data folder {} cannot be written ({}): no progress could be "
+                                         "saved; the saves in it are untouched",
+                                         folder.string(), std::strerror(failure)),
+                             false);
+    }
+}
 
 Rows::Rows(sqlite3_stmt* statement) : statement_(statement, sqlite3_reset) {}
 
@@ -114,7 +172,7 @@ std::uint64_t Database::commit(const std::function<void()>& work) {
     const std::lock_guard alone(mutex_);
     // Going on would take tickets and use up gift codes for requests that can only be answered as failed.
     if (const std::lock_guard lock(flushMutex_); diskFailed_) {
-        throw std::runtime_error(kDiskFailure);
+        throwDiskFailure(diskError_);
     }
     const auto changesBefore = sqlite3_total_changes64(connection_.get());
     run("BEGIN IMMEDIATE");
@@ -138,15 +196,17 @@ void Database::waitUntilOnDisk(std::uint64_t commit) {
         flushing_ = true;
         lock.unlock();
         const bool flushed = fdatasync(log_) == 0;
+        const int error = errno;
         lock.lock();
         flushing_ = false;
         // The system may drop what it failed to write, so no later flush proves anything.
         diskFailed_ = !flushed;
+        diskError_ = flushed ? 0 : error;
         commitsOnDisk_ = flushed ? covered : commitsOnDisk_;
         flushEnded_.notify_all();
     }
     if (commitsOnDisk_ < commit) {
-        throw std::runtime_error(kDiskFailure);
+        throwDiskFailure(diskError_);
     }
 }
 

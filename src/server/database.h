@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,17 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace iron::server {
+
+/// The disk refused what the server had to store: it is full, or the data folder cannot be written. The
+/// stored data stays as the last transaction that succeeded left it.
+struct StorageFailure : std::runtime_error {
+    StorageFailure(const std::string& what, bool diskFull) : std::runtime_error(what), full(diskFull) {}
+
+    bool full;
+};
+
+/// Throws StorageFailure, with a line fit to show, unless `folder` can take a new file of some size now.
+void requireWritableFolder(const std::filesystem::path& folder);
 
 /// The rows of one running statement. Only one of these may be alive for the same SQL text.
 class Rows {
@@ -35,7 +47,7 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };
 
-/// The server's SQLite file. Every failure throws std::runtime_error.
+/// The server's SQLite file. Every failure throws std::runtime_error; one of the disk, StorageFailure.
 class Database {
 public:
     /// Opens the file, making it and its tables where they are missing.
@@ -82,6 +94,7 @@ private:
     std::uint64_t commitsOnDisk_ = 0;
     bool flushing_ = false;
     bool diskFailed_ = false;
+    int diskError_ = 0;
 };
 
 } // namespace iron::server

@@ -1,5 +1,7 @@
 #include "server/folder_lock.h"
 
+#include "server/database.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -17,6 +19,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         close(descriptor_);
         throw std::runtime_error(
             fmt::format("{} is in use by another running game or server; close that first", folder.string()));
+    }
+    try {
+        requireWritableFolder(folder);
+    } catch (...) {
+        close(descriptor_);
+        throw;
     }
 }
 

@@ -1,4 +1,7 @@
+#include "server/accounts.h"
 #include "server/handlers.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -42,14 +45,30 @@ Json redeemGift(const Call& call) {
     if (gift == call.settings.giftCodes.end()) {
         return answer(Error::UnknownCode, "礼包码不存在");
     }
-    if (call.db.query("SELECT 1 FROM claims WHERE account = ? AND code = ?", call.account.number, gift->code)
+    // A claim asked again under its mark, its answer having been lost, gets its goods again.
+    const bool marked = request.contains("Mark") && !fields.text("Mark").empty();
+    const std::string receipt =
+        marked ? digest(fmt::format("events {} {}", gift->code, fields.text("Mark"))) : std::string();
+    const bool repeated =
+        marked && action == kActionClaim &&
+        call.db
+            .query("SELECT 1 FROM receipts WHERE account = ? AND purchase = ?", call.account.number, receipt)
+            .next();
+    if (!repeated &&
+        call.db.query("SELECT 1 FROM claims WHERE account = ? AND code = ?", call.account.number, gift->code)
             .next()) {
         return answer(Error::Claimed, "你已经领取过这个礼包了");
     }
 
     Json data = {{"Role", gift->role}};
     if (action == kActionClaim) {
-        call.db.run("INSERT INTO claims (account, code) VALUES (?, ?)", call.account.number, gift->code);
+        if (!repeated) {
+            call.db.run("INSERT INTO claims (account, code) VALUES (?, ?)", call.account.number, gift->code);
+        }
+        if (marked && !repeated) {
+            call.db.run("INSERT INTO receipts (account, purchase) VALUES (?, ?)", call.account.number,
+                        receipt);
+        }
         data["Data"] = goodsByRole(*gift);
     }
     return answer(Error::None, "", wire::writeJson(data));

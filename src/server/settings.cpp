@@ -1,5 +1,7 @@
 #include "server/settings.h"
 
+#include "server/database.h"
+
 #include "wire/json.h"
 #include "wire/tables.h"
 
@@ -158,7 +160,7 @@ Settings settingsOfFolder(const std::filesystem::path& dataDir) {
     if (!exists(file)) {
         // Written aside first: half a file would stop every later start.
         const auto draft = dataDir / "server.json.new";
-        create_directories(dataDir);
+        requireWritableFolder(dataDir);
         if (!(std::ofstream(draft) << wire::table("server_settings") << std::flush)) {
             throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
         }

@@ -26,9 +26,32 @@ bool changeBalance(const Call& call, std::int64_t change) {
                change, call.account.number, kMaxTickets) > 0;
 }
 
-Json moveTickets(const Call& call, int sign) {
-    const std::int64_t amount = call.ownFields().number("Ticket");
-    const bool moved = amount > 0 && changeBalance(call, sign * amount);
+/// The receipt of a request of that kind, as the game sent it.
+std::string receiptOf(const Call& call, std::string_view kind) {
+    return digest(fmt::format("{} {}", kind, wire::writeJson(call.body)));
+}
+
+bool hasReceipt(const Call& call, const std::string& receipt) {
+    return call.db
+        .query("SELECT 1 FROM receipts WHERE account = ? AND purchase = ?", call.account.number, receipt)
+        .next();
+}
+
+bool keepReceipt(const Call& call, const std::string& receipt) {
+    return call.db.run("INSERT INTO receipts (account, purchase) VALUES (?, ?)", call.account.number,
+                       receipt) > 0;
+}
+
+/// A change that carries a mark is one that the game asks again when the answer is lost: its receipt
+/// keeps it from counting twice. A refusal leaves none, so the same mark is refused again.
+Json moveTickets(const Call& call, int sign, std::string_view kind) {
+    const Fields fields = call.ownFields();
+    const std::int64_t amount = fields.number("Ticket");
+    const bool marked = call.body.contains("Sendmark") && !fields.text("Sendmark").empty();
+    const std::string receipt = marked ? receiptOf(call, kind) : "";
+    const bool moved =
+        (marked && hasReceipt(call, receipt)) ||
+        (amount > 0 && changeBalance(call, sign * amount) && (!marked || keepReceipt(call, receipt)));
     return {{"Result", moved ? 1 : 0}, {"Ticket", balance(call)}};
 }
 
@@ -69,15 +92,9 @@ std::optional<std::int64_t> regularPrice(const Order& order) {
 
 /// A game that lost the answer asks again; the receipt keeps it from paying twice.
 bool payOnce(const Call& call, std::int64_t price) {
+    // Stored receipts of purchases have no kind before them.
     const std::string purchase = digest(wire::writeJson(call.body));
-    if (call.db
-            .query("SELECT 1 FROM receipts WHERE account = ? AND purchase = ?", call.account.number, purchase)
-            .next()) {
-        return true;
-    }
-    return changeBalance(call, -price) &&
-           call.db.run("INSERT INTO receipts (account, purchase) VALUES (?, ?)", call.account.number,
-                       purchase) > 0;
+    return hasReceipt(call, purchase) || (changeBalance(call, -price) && keepReceipt(call, purchase));
 }
 
 } // namespace
@@ -88,11 +105,11 @@ Json queryTickets(const Call& call) {
 }
 
 Json addTickets(const Call& call) {
-    return moveTickets(call, 1);
+    return moveTickets(call, 1, "ticket/add");
 }
 
 Json takeTickets(const Call& call) {
-    return moveTickets(call, -1);
+    return moveTickets(call, -1, "ticket/minus");
 }
 
 Json buyGoods(const Call& call) {

@@ -113,11 +113,16 @@ TEST_F(Saving, EachTicketRequestEndsForItsOwnCaller) {
     EXPECT_EQ(saves().saveOb.get("ticket").asInt(), 30);
 
     game.failRequests("ticket/minus");
-    saves().TicketsMinus(5, tell("lost"));
+    saves().TicketsMinus(5, tell("late"));
     game.step(2);
     EXPECT_TRUE(game.sees(TipUtil::kTimeOutText));
     EXPECT_EQ(saves().ticket(), 30);
-    EXPECT_THAT(told, ElementsAre("overdraft-", "twenty+", "ten+", "lost-"));
+    EXPECT_THAT(told, ElementsAre("overdraft-", "twenty+", "ten+"));
+    game.press("确定");
+    game.restoreNetwork();
+    game.step(4 * kFramesPerSecond);
+    EXPECT_EQ(saves().ticket(), 25);
+    EXPECT_THAT(told, ElementsAre("overdraft-", "twenty+", "ten+", "late+"));
 }
 
 TEST(ALoadedCharacter, LosesATimeLimitedPieceWhenTheServerClockHasPassedIt) {

@@ -1,6 +1,7 @@
 #include "bench/server_client.h"
 #include "common/scratch_folder.h"
 #include "server/http_server.h"
+#include "support/disk.h"
 #include "support/mutation.h"
 
 #include <gmock/gmock.h>
@@ -33,10 +34,18 @@ Json order(const ServerClient& who, const std::string& goods, std::int64_t count
             {"Platform", "android_7185_2"},    {"Sendmark", mark}, {"Spread", spread}};
 }
 
-Json gift(const ServerClient& who, int action, const char* code = "abcdefghijkl11") {
-    return {
-        {"Id", 1},
-        {"Data", wire::writeJson({{"Action", action}, {"Code", code}, {"Mid", who.name + "_" + who.id}})}};
+Json gift(const ServerClient& who, int action, const char* code = "abcdefghijkl11", const char* mark = "") {
+    Json data = {{"Action", action}, {"Code", code}, {"Mid", who.name + "_" + who.id}};
+    if (*mark != 0) {
+        data["Mark"] = mark;
+    }
+    return {{"Id", 1}, {"Data", wire::writeJson(data)}};
+}
+
+Json markedTickets(const ServerClient& who, int amount, const char* mark) {
+    Json body = {{"Platform", "android_7185"}, {"Id", who.id}, {"Ticket", amount}};
+    body["Sendmark"] = mark;
+    return body;
 }
 
 Json score(const ServerClient& who, int recordIndex, int points) {
@@ -258,6 +267,85 @@ TEST_F(Server, AGiftCodeIsCheckedFreelyAndClaimedOncePerAccount) {
     }
     const ServerClient zhang = player("张飞");
     EXPECT_EQ(zhang.ask("events", gift(zhang, 2))["ErrCode"], 0);
+}
+
+TEST_F(Server, AMarkedTicketChangeAskedAgainCountsOnce) {
+    for (const int balanceAfterAdd : {30, 20}) {
+        EXPECT_EQ(guan.ask("ticket/add", markedTickets(guan, 30, "a")),
+                  (Json{{"Result", 1}, {"Ticket", balanceAfterAdd}}));
+        EXPECT_EQ(guan.ask("ticket/minus", markedTickets(guan, 10, "a")),
+                  (Json{{"Result", 1}, {"Ticket", 20}}));
+    }
+    // A refusal leaves no receipt: asked again, it is still refused, and then paid once it can be.
+    EXPECT_EQ(guan.ask("ticket/minus", markedTickets(guan, 50, "b"))["Result"], 0);
+    EXPECT_EQ(guan.ask("ticket/minus", markedTickets(guan, 50, "b"))["Result"], 0);
+    guan.ask("ticket/add", tickets(guan, 30));
+    guan.ask("ticket/add", tickets(guan, 30));
+    EXPECT_EQ(balance(guan), 80);
+    EXPECT_EQ(guan.ask("ticket/minus", markedTickets(guan, 50, "b"))["Result"], 1);
+    EXPECT_EQ(guan.ask("ticket/minus", markedTickets(guan, 50, "b"))["Result"], 1);
+    EXPECT_EQ(balance(guan), 30);
+    EXPECT_EQ(guan.post("ticket/minus", markedTickets(guan, 1, "")).status, 200);
+    EXPECT_EQ(guan.post("ticket/minus",
+                        {{"Platform", "android_7185"}, {"Id", guan.id}, {"Ticket", 1}, {"Sendmark", 5}})
+                  .status,
+              400);
+}
+
+TEST_F(Server, AClaimAskedAgainUnderItsMarkBringsItsGoodsAgainAndNoOtherDoes) {
+    const Json first = guan.ask("events", gift(guan, 2, "abcdefghijkl11", "m1"));
+    ASSERT_EQ(first["ErrCode"], 0);
+    EXPECT_EQ(guan.ask("events", gift(guan, 2, "abcdefghijkl11", "m1")), first);
+    for (const Json& refused :
+         {gift(guan, 2, "abcdefghijkl11", "m2"), gift(guan, 2), gift(guan, 1, "abcdefghijkl11", "m1")}) {
+        EXPECT_EQ(guan.ask("events", refused)["ErrCode"], 3);
+    }
+    const ServerClient zhang = player("张飞");
+    EXPECT_EQ(zhang.ask("events", gift(zhang, 2, "abcdefghijkl11", "m1"))["ErrCode"], 0);
+}
+
+/// A disk that fills while the server runs: the server says so, and what it stored last stays readable.
+TEST(ServerDisk, AFullDiskIsToldAndKeepsTheLastSave) {
+    const ScratchFolder folder;
+    TestDisk::run(
+        [&] {
+            TestDisk::mountSmall(folder.path(), 8 << 20);
+            HttpServer server({.dataDir = folder.path(), .threads = 2});
+            ServerClient guan(server.url());
+            guan.login("关羽");
+            ASSERT_EQ(guan.ask("commituserdatav2", saveOf(guan, "first"))["Result"], 1);
+            TestDisk::fill(folder.path());
+            const ServerClient::Answer full =
+                guan.post("commituserdatav2", saveOf(guan, std::string(300'000, 's')));
+            EXPECT_EQ(full.status, 507);
+            EXPECT_EQ(full.body, "full");
+            TestDisk::makeRoom(folder.path());
+            EXPECT_EQ(guan.ask("queryuserdata", saveOf(guan, ""))["Data"], "first");
+        },
+        true);
+}
+
+TEST(ServerDisk, StartsOnlyWhereItCanWriteAndSaysWhy) {
+    const ScratchFolder folder;
+    TestDisk::run(
+        [&] {
+            TestDisk::mountSmall(folder.path(), 1 << 20);
+            { const HttpServer first({.dataDir = folder.path(), .threads = 1}); }
+            const auto startError = [&] {
+                try {
+                    const HttpServer server({.dataDir = folder.path(), .threads = 1});
+                } catch (const StorageFailure& failure) {
+                    return std::string(failure.what());
+                }
+                return std::string("started");
+            };
+            TestDisk::fill(folder.path());
+            EXPECT_THAT(startError(), testing::HasSubstr("is full"));
+            TestDisk::makeRoom(folder.path());
+            TestDisk::makeReadOnly(folder.path());
+            EXPECT_THAT(startError(), testing::HasSubstr("cannot be written"));
+        },
+        true);
 }
 
 TEST_F(Server, BoardsHoldOneRowPerCharacterBestFirst) {

@@ -8,11 +8,15 @@
 
 namespace iron::drive {
 
-void enterLobby(Harness& game) {
+void takeArenaRoad() {
     constexpr int kArenaStageNumber = 17;
     Consts::ENEMYXML = kArenaStageNumber;
     Consts::selectDifficult = 2;
     takeLoadingRoad(road::kArenaLobby);
+}
+
+void enterLobby(Harness& game) {
+    takeArenaRoad();
     game.waitForWorld(Consts::LOADING_WORLD);
     game.waitFor("heroinfotxt");
 }

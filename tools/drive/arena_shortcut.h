@@ -4,6 +4,9 @@
 
 namespace iron::drive {
 
+/// Sets out on the loading road to the arena's lobby, without waiting.
+void takeArenaRoad();
+
 /// Takes the loading road to the arena's lobby, and waits for its panel.
 void enterLobby(Harness& game);
 

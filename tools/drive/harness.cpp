@@ -251,6 +251,12 @@ void Harness::failRequests(std::string path, HttpResult answer) {
     failure_ = std::move(answer);
 }
 
+void Harness::loseAnswers(std::string path, int count, HttpResult instead) {
+    lostPath_ = std::move(path);
+    answersToLose_ = count;
+    lostAnswer_ = std::move(instead);
+}
+
 void Harness::restartServer() {
     Http::wait(kLongestAnswer);
     server_.reset();
@@ -267,8 +273,12 @@ void Harness::carry(const HttpRequest& request, HttpCallback callback) {
     if (server_ && routed.url.starts_with(firstServerUrl_)) {
         routed.url.replace(0, firstServerUrl_.size(), server_->url());
     }
-    Http::overNetwork(routed, [this, request, callback](const HttpResult& answer) {
-        if (matches(heldPath_, request)) {
+    const bool lost = matches(lostPath_, request) && answersToLose_ > 0;
+    answersToLose_ -= lost ? 1 : 0;
+    Http::overNetwork(routed, [this, request, callback, lost](const HttpResult& answer) {
+        if (lost) {
+            callback(lostAnswer_);
+        } else if (matches(heldPath_, request)) {
             held_.push_back([callback, answer] { callback(answer); });
         } else {
             callback(answer);

@@ -81,7 +81,13 @@ public:
     void releaseAnswers(bool reversed = false);
     /// From now on such requests never reach the server, and get this answer: by default, none.
     void failRequests(std::string path, HttpResult answer = {});
-    void restoreNetwork() { failedPath_.reset(); }
+    void restoreNetwork() {
+        failedPath_.reset();
+        lostPath_.reset();
+    }
+    /// The next `count` such requests reach the server, which acts on them, but their answers are lost on
+    /// the way back and this comes instead: by default, none.
+    void loseAnswers(std::string path, int count = 1, HttpResult instead = {});
     /// Stops the local server and starts it again on the same data.
     void restartServer();
     /// The URLs asked for so far.
@@ -107,6 +113,9 @@ private:
     std::optional<std::string> heldPath_;
     std::optional<std::string> failedPath_;
     HttpResult failure_;
+    std::optional<std::string> lostPath_;
+    int answersToLose_ = 0;
+    HttpResult lostAnswer_;
     std::vector<std::function<void()>> held_;
     std::vector<std::function<void()>> due_;
     std::unique_ptr<server::LocalServer> server_;

@@ -6,9 +6,11 @@
 #include "game/goods/base_goods.h"
 #include "game/goods/package_data.h"
 #include "game/hero/player_hero.h"
+#include "game/net/base_business.h"
 #include "game/net/server_timer_util.h"
 #include "game/net/user_data_service.h"
 #include "platform/analytics.h"
+#include "platform/animation_clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "wire/save_text.h"
@@ -21,6 +23,8 @@ namespace iron {
 namespace {
 
 constexpr std::string_view kTicketKey = "ticket";
+/// Between tries of a save or a ticket change that got no answer.
+constexpr double kRetrySeconds = 3;
 
 /// A piece lasts through the UTC day of its expiry, by the server's calendar.
 void removeExpiredEquipment() {
@@ -96,7 +100,8 @@ void GameSaveAndLoad::queue(Commit commit) {
     });
     waiting_.push_back(std::move(commit));
     // One commit at a time: an older save landing last would undo the newer one.
-    if (!commitInFlight_) {
+    if (!commitInFlight_ || std::exchange(retryWaiting_, false)) {
+        commitRetry_.cancelCallbacks();
         sendNextCommit();
     }
 }
@@ -106,15 +111,35 @@ void GameSaveAndLoad::sendNextCommit() {
     if (!commitInFlight_) {
         return;
     }
-    const Commit commit = std::move(waiting_.front());
+    Commit commit = std::move(waiting_.front());
     waiting_.pop_front();
-    UserDataService::ToCommitUserData(commit.uid, commit.uname, commit.text, commit.platform,
-                                      [this](const std::optional<CommitAnswer>& answer) {
-                                          if (!answer || answer->Result != 1) {
-                                              logWarning("The game server did not store a save.");
-                                          }
-                                          sendNextCommit();
-                                      });
+    const Commit sent = commit;
+    UserDataService::ToCommitUserData(
+        sent.uid, sent.uname, sent.text, sent.platform,
+        [this, commit = std::move(commit)](const std::optional<CommitAnswer>& answer) {
+            if (answer && answer->Result == 1) {
+                return sendNextCommit();
+            }
+            retryCommit(commit);
+        });
+}
+
+/// A save that was not stored is sent again, unless a newer one of the same account and zone waits, which
+/// holds all that it did. Another account's token could not store it.
+void GameSaveAndLoad::retryCommit(Commit commit) {
+    logWarning("The game server did not store a save; it is sent again.");
+    const bool superseded = std::ranges::any_of(waiting_, [&](const Commit& newer) {
+        return newer.uid == commit.uid && newer.platform == commit.platform;
+    });
+    if (superseded || commit.uid != Consts::uid) {
+        return sendNextCommit();
+    }
+    waiting_.push_front(std::move(commit));
+    retryWaiting_ = true;
+    AnimationClock::delayCall(commitRetry_, kRetrySeconds, [this] {
+        retryWaiting_ = false;
+        sendNextCommit();
+    });
 }
 
 bool GameSaveAndLoad::gameLoad(std::string_view slotKey) {
@@ -142,48 +167,77 @@ void GameSaveAndLoad::setTicket(int balance) {
     ticket_ = balance;
 }
 
+void GameSaveAndLoad::setTicketFrom(int balance, std::uint64_t ask) {
+    if (ask >= balanceTold_) {
+        balanceTold_ = ask;
+        setTicket(balance);
+    }
+}
+
 void GameSaveAndLoad::Gettictets() {
     TipUtil::getWaitTip();
-    UserDataService::ToQueryTicket(Consts::uid,
-                                   [this, uid = Consts::uid](const std::optional<TicketAnswer>& answer) {
-                                       if (uid != Consts::uid) {
-                                           return;
-                                       }
-                                       endWait(answer.has_value());
-                                       if (answer) {
-                                           setTicket(answer->Ticket);
-                                       }
-                                   });
+    UserDataService::ToQueryTicket(Consts::uid, [this, uid = Consts::uid, ask = askBalance()](
+                                                    const std::optional<TicketAnswer>& answer) {
+        if (uid != Consts::uid) {
+            return;
+        }
+        const bool read = answer && answer->Result == 1;
+        endWait(read);
+        if (read) {
+            setTicketFrom(answer->Ticket, ask);
+        }
+    });
 }
 
 void GameSaveAndLoad::TicketsCommit(int amount, OnTickets onAnswer) {
     TipUtil::getWaitTip();
-    UserDataService::ToAddTicket(Consts::uid, amount,
-                                 ticketReply(amount, "点券提交失败", std::move(onAnswer)));
+    changeTickets({amount, newRequestMark(), Consts::uid, "点券提交失败", std::move(onAnswer)});
 }
 
 void GameSaveAndLoad::TicketsMinus(int amount, OnTickets onAnswer) {
     TipUtil::getWaitTip();
-    UserDataService::ToMinusTicket(Consts::uid, amount,
-                                   ticketReply(-amount, "点券扣除失败", std::move(onAnswer)));
+    changeTickets({-amount, newRequestMark(), Consts::uid, "点券扣除失败", std::move(onAnswer)});
 }
 
-Reply<TicketAnswer> GameSaveAndLoad::ticketReply(int change, const char* refusal, OnTickets onAnswer) {
-    return [=, this, uid = Consts::uid](const std::optional<TicketAnswer>& answer) {
-        if (uid != Consts::uid) {
-            return;
-        }
-        endWait(answer.has_value());
-        const bool confirmed = answer && answer->Result == 1;
-        if (confirmed) {
-            setTicket(addCounts(ticket_, change));
-        } else if (answer) {
-            TipUtil::getTip2(refusal);
-        }
-        if (onAnswer) {
-            onAnswer(confirmed);
-        }
+void GameSaveAndLoad::changeTickets(TicketChange change) {
+    if (change.uid != Consts::uid) {
+        return;
+    }
+    const TicketChange sent = change;
+    auto reply = [this, change = std::move(change)](const std::optional<TicketAnswer>& answer) {
+        settleTickets(change, answer);
     };
+    if (sent.change >= 0) {
+        UserDataService::ToAddTicket(sent.uid, sent.change, sent.mark, std::move(reply));
+    } else {
+        UserDataService::ToMinusTicket(sent.uid, -sent.change, sent.mark, std::move(reply));
+    }
+}
+
+void GameSaveAndLoad::settleTickets(TicketChange change, const std::optional<TicketAnswer>& answer) {
+    if (change.uid != Consts::uid) {
+        return;
+    }
+    if (!answer) {
+        if (!std::exchange(change.waitEnded, true)) {
+            endWait(false);
+        }
+        // The tickets may have moved: the same mark asks again, and is counted once.
+        return AnimationClock::delayCall(*this, kRetrySeconds,
+                                         [this, change = std::move(change)] { changeTickets(change); });
+    }
+    if (!change.waitEnded) {
+        endWait(true);
+    }
+    const bool confirmed = answer->Result == 1;
+    if (confirmed) {
+        setTicket(addCounts(ticket_, change.change));
+    } else {
+        TipUtil::getTip2(change.refusal);
+    }
+    if (change.onAnswer) {
+        change.onAnswer(confirmed);
+    }
 }
 
 void GameSaveAndLoad::statistic(const std::string& eventId, const std::string& label) {

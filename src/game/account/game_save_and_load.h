@@ -5,6 +5,7 @@
 #include "wire/value.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -44,9 +45,16 @@ public:
 
     [[nodiscard]] int ticket() const { return ticket_; }
     void setTicket(int balance);
+    /// Numbers a request whose answer tells the whole balance. Answers can arrive in another order than
+    /// their requests, and an older balance arriving last must not undo a newer one.
+    [[nodiscard]] std::uint64_t askBalance() { return ++balanceAsks_; }
+    /// Sets the balance told in the answer to that request, unless a later request's answer has already.
+    void setTicketFrom(int balance, std::uint64_t ask);
     /// Asks the server for the balance, behind the wait spinner.
     void Gettictets();
     /// Ask the server to add or to take tickets, behind the wait spinner. A refusal shows its own message.
+    /// A request that gets no answer is asked again under the same mark, which the server counts once,
+    /// until one comes: the tickets may have moved already. The spinner ends at the first failure.
     void TicketsCommit(int amount, OnTickets onAnswer = {});
     void TicketsMinus(int amount, OnTickets onAnswer = {});
 
@@ -62,13 +70,30 @@ private:
         std::string text;
     };
 
+    /// One change of the balance, with the mark that makes asking again safe.
+    struct TicketChange {
+        int change = 0;
+        std::string mark;
+        std::string uid;
+        const char* refusal = "";
+        OnTickets onAnswer;
+        bool waitEnded = false;
+    };
+
     int characterNumber(std::string_view slotKey);
     void queue(Commit commit);
     void sendNextCommit();
-    Reply<TicketAnswer> ticketReply(int change, const char* refusal, OnTickets onAnswer);
+    void retryCommit(Commit commit);
+    void changeTickets(TicketChange change);
+    void settleTickets(TicketChange change, const std::optional<TicketAnswer>& answer);
 
     int ticket_ = 0;
+    std::uint64_t balanceAsks_ = 0;
+    std::uint64_t balanceTold_ = 0;
     bool commitInFlight_ = false;
+    /// Holds the wait before a save that failed is sent again; a newer save goes at once instead.
+    Owner commitRetry_;
+    bool retryWaiting_ = false;
     std::deque<Commit> waiting_; ///< At most one for each account and zone.
 };
 

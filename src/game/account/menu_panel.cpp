@@ -10,9 +10,11 @@
 #include "game/core/shell.h"
 #include "game/core/tip_util.h"
 #include "game/hero/player_hero.h"
+#include "game/net/base_business.h"
 #include "game/net/server_timer_util.h"
 #include "game/net/user_data_service.h"
 #include "platform/account_service.h"
+#include "platform/device_store.h"
 #include "platform/runtime.h"
 #include "wire/save_text.h"
 
@@ -44,6 +46,7 @@ void offerDownload(const std::string& url) {
 
 menuPanel::menuPanel() {
     type = name = "menupanel";
+    DeviceStore::onWriteFailure(reportDeviceStoreFailure);
 }
 
 void menuPanel::added() {
@@ -211,8 +214,13 @@ void menuPanel::loginSuccessHandler(const AccountStatus& status) {
         TipUtil::getWaitTip();
         UserDataService::ToQueryUserData(Consts::uid, attempt_.guard([this](const auto& answer) {
             if (answer) {
-                Okgetdata(*answer);
+                return Okgetdata(*answer);
             }
+            // Without the account's save nothing may go on, or a new hero's save would replace it. The
+            // start button asks again.
+            TipUtil::HideWaitTip();
+            TipUtil::hideHandler();
+            TipUtil::getTip2(TipUtil::kTimeOutText);
         }));
     }
 }

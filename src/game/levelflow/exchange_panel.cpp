@@ -9,7 +9,9 @@
 #include "game/goods/package_data.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/levelflow/gift_code.h"
+#include "game/net/base_business.h"
 #include "game/net/events_service.h"
+#include "platform/animation_clock.h"
 #include "platform/random.h"
 
 #include <fmt/format.h>
@@ -20,6 +22,11 @@ namespace {
 constexpr Size kBox{650, 400};
 constexpr Size kField{420, 50};
 constexpr std::array kHeroNames{"刘备", "关羽", "张飞"};
+/// Between tries of a claim that got no answer.
+constexpr double kRetrySeconds = 3;
+
+/// Claims outlive the box that made them.
+struct ClaimRetries : Owner {};
 
 /// One try at a code. It travels with its requests rather than with the box, because a claim that the
 /// server has granted cannot be made again: its goods must arrive whatever has been closed meanwhile.
@@ -30,19 +37,37 @@ struct Attempt {
     int eventId;
     std::weak_ptr<BaseHeroEntity> asker;
     std::function<void()> onGranted;
+    /// The server answers a claim made again under this mark with the same goods.
+    std::string mark = newRequestMark();
+    bool waitEnded = false;
 
     void send(Action action) const {
         TipUtil::getWaitTip();
-        EventsService::DoEvents(
-            EventsService::EVENTS_TYPE_EXCHANGE, eventId, code, Consts::uname + "_" + Consts::uid, action,
-            [attempt = *this, action](const auto& answer) { attempt.receive(action, answer); });
+        ask(action);
     }
 
-    void receive(Action action, const std::optional<EventsServiceEvent>& answer) const {
+    void ask(Action action) const {
+        EventsService::DoEvents(
+            EventsService::EVENTS_TYPE_EXCHANGE, eventId, code, Consts::uname + "_" + Consts::uid, action,
+            [attempt = *this, action](const auto& answer) mutable { attempt.receive(action, answer); }, mark);
+    }
+
+    void receive(Action action, const std::optional<EventsServiceEvent>& answer) {
         if (!Consts::hero || asker.lock() != Consts::hero) {
             return;
         }
-        TipUtil::HideWaitTip();
+        if (!answer && action == kClaim) {
+            // The server may have granted it: asking again under the mark brings the goods.
+            if (!std::exchange(waitEnded, true)) {
+                TipUtil::HideWaitTip();
+                TipUtil::getTip2(TipUtil::kTimeOutText);
+            }
+            return AnimationClock::delayCall(lastingState<ClaimRetries>(), kRetrySeconds,
+                                             [attempt = *this] { attempt.ask(kClaim); });
+        }
+        if (!waitEnded) {
+            TipUtil::HideWaitTip();
+        }
         if (answer && answer->ErrCode != 0) {
             TipUtil::getTip1(answer->Message);
         } else if (!answer || !(action == kCheck ? confirm(answer->Data) : grant(answer->Data))) {

@@ -11,6 +11,17 @@ namespace iron {
 void doCommunicate(const std::string& method, const std::string& path, const wire::Json& body,
                    Reply<std::string> reply);
 
+/// A mark that no other request carries, for a request that the server must count once however often it is
+/// asked.
+std::string newRequestMark();
+
+/// Where the game server answers that it cannot store what it was sent, the player hears why.
+inline constexpr int kServerCannotStore = 507;
+
+/// Tells the player, with a box and a log line, that the device's own data folder refused a write with
+/// that system error: the login and unanswered orders are kept there.
+void reportDeviceStoreFailure(int error);
+
 /// One path of the game server, with the way to read its answers. Only the facades use these.
 template <class Answer>
 struct BaseBusiness {

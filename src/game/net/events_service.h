@@ -15,8 +15,10 @@ public:
     Signal<const EventsServiceEvent&> EVENTS_ERROR;
 
     /// `member` is the user name, "_" and the account id. Action 1 checks a code and action 2 claims it.
+    /// A claim made again with the same `mark` is answered with the same goods, so that a lost answer can
+    /// be asked for again.
     static void DoEvents(int type, int eventId, const std::string& code, const std::string& member,
-                         int action, Reply<EventsServiceEvent> reply = {});
+                         int action, Reply<EventsServiceEvent> reply = {}, const std::string& mark = {});
 };
 
 } // namespace iron

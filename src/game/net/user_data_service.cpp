@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace iron {
 namespace {
 
@@ -14,27 +16,69 @@ std::optional<std::string> asText(const std::string& text) {
     return text;
 }
 
-VersionAnswer readVersion(const Json& json) {
-    return {looseInt(json, "Result"), looseText(json, "Url"), looseInt(json, "Serverlist")};
+/// A member that is a number, or text that is one whole integer.
+bool hasNumber(const Json& json, std::string_view key) {
+    const auto member = json.find(key);
+    if (member == json.end() || member->is_number()) {
+        return member != json.end();
+    }
+    const std::string* text = member->get_ptr<const std::string*>();
+    int number = 0;
+    return text && !text->empty() &&
+           std::from_chars(text->data(), text->data() + text->size(), number).ptr ==
+               text->data() + text->size();
 }
 
-UserDataAnswer readUserData(const Json& json) {
-    const bool hasData = json.contains("Data") && json["Data"].is_string();
-    return {looseInt(json, "Result"), looseInt(json, "Status"), looseText(json, "Message"),
-            hasData ? std::optional(looseText(json, "Data")) : std::nullopt};
+/// An answer that does not plainly say whether a save is stored is none. Read as "no save", `{}` or a
+/// garbled `Result` would start the account afresh, and its first save would wipe the real one.
+std::optional<UserDataAnswer> readUserData(const std::string& text) {
+    const auto json = wire::parseJson(text);
+    if (!json || !json->is_object() || !hasNumber(*json, "Result")) {
+        return std::nullopt;
+    }
+    const auto data = json->find("Data");
+    if (data != json->end() && !data->is_string()) {
+        return std::nullopt;
+    }
+    UserDataAnswer answer{looseInt(*json, "Result"), looseInt(*json, "Status"), looseText(*json, "Message"),
+                          data != json->end() ? std::optional(data->get<std::string>()) : std::nullopt};
+    constexpr int kKnown = 1;
+    constexpr int kNew = 0;
+    // A new account has no save text; any other answer about one is garbled.
+    const bool isNew = answer.Result == kNew && answer.Data.value_or("").empty();
+    return answer.Result == kKnown || isNew ? std::optional(answer) : std::nullopt;
 }
 
 CommitAnswer readCommit(const Json& json) {
     return {looseInt(json, "Result")};
 }
 
-TicketAnswer readTickets(const Json& json) {
-    return {looseInt(json, "Result"), looseInt(json, "Ticket")};
+/// Without its zone count, an answer would hide every zone but the first, and the characters kept there.
+std::optional<VersionAnswer> readVersion(const std::string& text) {
+    const auto json = wire::parseJson(text);
+    if (!json || !json->is_object() || !hasNumber(*json, "Result") || !hasNumber(*json, "Serverlist")) {
+        return std::nullopt;
+    }
+    return VersionAnswer{looseInt(*json, "Result"), looseText(*json, "Url"), looseInt(*json, "Serverlist")};
 }
 
-PurchaseAnswer readPurchase(const Json& json) {
-    return {looseInt(json, "Result"), looseText(json, "Sendmark"), looseInt(json, "Id"),
-            looseInt(json, "Num"), looseInt(json, "Ticket")};
+/// Without both members a balance of 0 would be read, and shown, and stored with the next save.
+std::optional<TicketAnswer> readTickets(const std::string& text) {
+    const auto json = wire::parseJson(text);
+    if (!json || !json->is_object() || !hasNumber(*json, "Result") || !hasNumber(*json, "Ticket")) {
+        return std::nullopt;
+    }
+    return TicketAnswer{looseInt(*json, "Result"), looseInt(*json, "Ticket")};
+}
+
+/// An answer that names no order is none: the order may have been paid, and is asked about again.
+std::optional<PurchaseAnswer> readPurchase(const std::string& text) {
+    const auto json = wire::parseJson(text);
+    if (!json || !json->is_object() || !hasNumber(*json, "Result") || !json->contains("Sendmark")) {
+        return std::nullopt;
+    }
+    return PurchaseAnswer{looseInt(*json, "Result"), looseText(*json, "Sendmark"), looseInt(*json, "Id"),
+                          looseInt(*json, "Num"), looseInt(*json, "Ticket")};
 }
 
 PvpEntry readPvpEntry(const Json& json) {
@@ -53,21 +97,24 @@ Json walletOf(const std::string& uid) {
     return {{"Platform", wire::kPlatformCode}, {"Id", uid}};
 }
 
-Json walletChange(const std::string& uid, int amount) {
+Json walletChange(const std::string& uid, int amount, const std::string& mark) {
     Json body = walletOf(uid);
     body["Ticket"] = amount;
+    if (!mark.empty()) {
+        body["Sendmark"] = mark;
+    }
     return body;
 }
 
-constexpr BaseBusiness<VersionAnswer> VisionCheck{"version/android", objectOf<readVersion>};
+constexpr BaseBusiness<VersionAnswer> VisionCheck{"version/android", readVersion};
 constexpr BaseBusiness<std::string> Notices{"announcement", asText, "GET"};
 constexpr BaseBusiness<std::string> GetTime{"gettime", asText, "GET"};
-constexpr BaseBusiness<UserDataAnswer> QueryUserData{"queryuserdata", objectOf<readUserData>};
+constexpr BaseBusiness<UserDataAnswer> QueryUserData{"queryuserdata", readUserData};
 constexpr BaseBusiness<CommitAnswer> CommitUserDataV2{"commituserdatav2", objectOf<readCommit>};
-constexpr BaseBusiness<TicketAnswer> QueryTicket{"ticket/query", objectOf<readTickets>};
-constexpr BaseBusiness<TicketAnswer> AddTicket{"ticket/add", objectOf<readTickets>};
-constexpr BaseBusiness<TicketAnswer> MinusTicket{"ticket/minus", objectOf<readTickets>};
-constexpr BaseBusiness<PurchaseAnswer> BuyGoods{"shop/buyitem?once", objectOf<readPurchase>};
+constexpr BaseBusiness<TicketAnswer> QueryTicket{"ticket/query", readTickets};
+constexpr BaseBusiness<TicketAnswer> AddTicket{"ticket/add", readTickets};
+constexpr BaseBusiness<TicketAnswer> MinusTicket{"ticket/minus", readTickets};
+constexpr BaseBusiness<PurchaseAnswer> BuyGoods{"shop/buyitem?once", readPurchase};
 constexpr BaseBusiness<PvpEntries> AddPVPInfo{"rank/addpvpinfo", readLadder};
 constexpr BaseBusiness<PvpEntries> QueryPVPInfo{"rank/querypvpinfo", readLadder};
 constexpr BaseBusiness<PvpEntries> CommitPVPInfo{"rank/commitpvpinfo", readLadder};
@@ -104,12 +151,16 @@ void UserDataService::ToQueryTicket(const std::string& uid, Reply<TicketAnswer> 
     QueryTicket.Communicate(walletOf(uid), getInstance().QUERY_TICKET_SUCCESS, std::move(reply));
 }
 
-void UserDataService::ToAddTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply) {
-    AddTicket.Communicate(walletChange(uid, amount), getInstance().ADD_TICKET_SUCCESS, std::move(reply));
+void UserDataService::ToAddTicket(const std::string& uid, int amount, const std::string& mark,
+                                  Reply<TicketAnswer> reply) {
+    AddTicket.Communicate(walletChange(uid, amount, mark), getInstance().ADD_TICKET_SUCCESS,
+                          std::move(reply));
 }
 
-void UserDataService::ToMinusTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply) {
-    MinusTicket.Communicate(walletChange(uid, amount), getInstance().MINUS_TICKET_SUCCESS, std::move(reply));
+void UserDataService::ToMinusTicket(const std::string& uid, int amount, const std::string& mark,
+                                    Reply<TicketAnswer> reply) {
+    MinusTicket.Communicate(walletChange(uid, amount, mark), getInstance().MINUS_TICKET_SUCCESS,
+                            std::move(reply));
 }
 
 void UserDataService::BuySomthing(const std::string& uid, const std::string& goodsId, int count,

@@ -41,8 +41,12 @@ public:
                                  Reply<CommitAnswer> reply = {});
 
     static void ToQueryTicket(const std::string& uid, Reply<TicketAnswer> reply = {});
-    static void ToAddTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply = {});
-    static void ToMinusTicket(const std::string& uid, int amount, Reply<TicketAnswer> reply = {});
+    /// The same call made again with the same `mark` is answered again and counted once; with no mark,
+    /// every call counts.
+    static void ToAddTicket(const std::string& uid, int amount, const std::string& mark = {},
+                            Reply<TicketAnswer> reply = {});
+    static void ToMinusTicket(const std::string& uid, int amount, const std::string& mark = {},
+                              Reply<TicketAnswer> reply = {});
     /// The same call made again, mark and all, is answered again and charged once.
     static void BuySomthing(const std::string& uid, const std::string& goodsId, int count,
                             const std::string& mark, int spread = 0, Reply<PurchaseAnswer> reply = {});

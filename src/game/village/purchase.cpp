@@ -4,6 +4,7 @@
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/core/tip_util.h"
+#include "game/net/base_business.h"
 #include "game/net/net_settings.h"
 #include "game/net/user_data_service.h"
 #include "game/village/shop_counter.h"
@@ -14,22 +15,15 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <random>
 
 namespace iron {
 namespace {
 
 constexpr double kRetrySeconds = 3;
 
-/// Not from the game's random source: the server takes a repeated mark for a repeated request, and a seed
-/// would repeat them.
-std::string newMark() {
-    constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
-    constexpr std::size_t kLength = 10;
-    std::random_device random;
-    std::string mark(kLength, ' ');
-    std::ranges::generate(mark, [&] { return kAlphabet[random() % kAlphabet.size()]; });
-    return mark;
+/// Elsewhere the spinner waits for something else.
+bool isShopWaiting() {
+    return ChangeWorld::runningKey() == ChangeWorld::SHOP_WORLD && TipUtil::waittime > 0;
 }
 
 std::string runningCharacter() {
@@ -53,7 +47,7 @@ public:
     }
 
     void place(const Order& order) {
-        const std::string mark = newMark();
+        const std::string mark = newRequestMark();
         open_[mark] = {order, runningCharacter()};
         store();
         ask(mark);
@@ -72,6 +66,7 @@ private:
         Order order;
         std::string buyer;
         bool asking = false; ///< A request is under way, or the timer for the next.
+        bool waitEnded = false;
     };
 
     void ask(const std::string& mark) {
@@ -80,25 +75,31 @@ private:
         if (entry.asking) {
             UserDataService::BuySomthing(Consts::uid, entry.order.goodsId, entry.order.count, mark,
                                          entry.order.spread,
-                                         [this, mark](const auto& answer) { settle(mark, answer); });
+                                         [this, mark, ask = GameSaveAndLoad::getInstance().askBalance()](
+                                             const auto& answer) { settle(mark, answer, ask); });
         }
     }
 
-    void settle(const std::string& mark, const std::optional<PurchaseAnswer>& answer) {
-        if (!answer || open_.at(mark).buyer != runningCharacter()) {
+    void settle(const std::string& mark, const std::optional<PurchaseAnswer>& answer, std::uint64_t asked) {
+        // An answer about another order is none about this one, which may have been paid.
+        if (!answer || answer->Sendmark != mark || open_.at(mark).buyer != runningCharacter()) {
+            // The player is not kept waiting while the order is asked about again.
+            if (!std::exchange(open_.at(mark).waitEnded, true) && isShopWaiting()) {
+                TipUtil::HideWaitTip();
+                TipUtil::getTip2(TipUtil::kTimeOutText);
+            }
             return AnimationClock::delayCall(*this, kRetrySeconds, [this, mark] { ask(mark); });
         }
         const Order order = open_.extract(mark).mapped().order;
         store();
-        // Elsewhere the spinner waits for something else.
-        if (ChangeWorld::runningKey() == ChangeWorld::SHOP_WORLD) {
+        if (isShopWaiting()) {
             TipUtil::HideWaitTip();
         }
-        if (answer->Result != 1 || answer->Sendmark != mark) {
+        if (answer->Result != 1) {
             return TipUtil::getTip1("购买失败");
         }
         // Before the delivery, whose save carries a copy of the balance.
-        GameSaveAndLoad::getInstance().setTicket(answer->Ticket);
+        GameSaveAndLoad::getInstance().setTicketFrom(answer->Ticket, asked);
         ShopCounter::deliver(order, *answer);
     }
 

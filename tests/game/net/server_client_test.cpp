@@ -47,20 +47,22 @@ TEST_F(GameClient, SendsTheBodiesThatServersExpect) {
     Service::GetNotice();
     Service::ToCommitUserData("7", "关", "text");
     Service::ToMinusTicket("7", 30);
+    Service::ToAddTicket("7", 5, "m1");
     Service::BuySomthing("7", "tj1002", 10, "mark");
     Service::ToCommitPVPInfo(5205, "7", 2, "record", "9", 3);
-    EventsService::DoEvents(EventsService::EVENTS_TYPE_EXCHANGE, 8, "CODE", "关_7", 1);
+    EventsService::DoEvents(EventsService::EVENTS_TYPE_EXCHANGE, 8, "CODE", "关_7", 1, {}, "m2");
     RankListAneProxy::getInstance().getRankListsData(5201, 50, 1);
 
     EXPECT_EQ(Json(sent), Json::parse(R"({
         "GET announcement?Cg8=": null,
         "POST commituserdatav2": {"Platform": "android_7185_5", "Id": "7", "Name": "关", "Data": "text"},
         "POST ticket/minus": {"Platform": "android_7185", "Id": "7", "Ticket": 30},
+        "POST ticket/add": {"Platform": "android_7185", "Id": "7", "Ticket": 5, "Sendmark": "m1"},
         "POST shop/buyitem?once": {"Uid": "android_7185_7", "Id": "tj1002", "Num": 10, "Sendmark": "mark",
                                    "Platform": "android_7185_5", "Spread": 0},
         "POST rank/commitpvpinfo": {"Idx": 5205, "Id": "7", "RecordIndex": 2, "Data": "record", "Defeat": "9",
                                     "DefeatRecordIndex": 3},
-        "POST events": {"Id": 8, "Data": "{\"Action\":1,\"Code\":\"CODE\",\"Mid\":\"关_7\"}"},
+        "POST events": {"Id": 8, "Data": "{\"Action\":1,\"Code\":\"CODE\",\"Mark\":\"m2\",\"Mid\":\"关_7\"}"},
         "POST rank/queryplayersinfobypage": {"Idx": 5201, "Pgn": 1, "Pgs": 50}})"));
 }
 
@@ -116,6 +118,28 @@ TEST_F(GameClient, AnUnreadableAnswerFailsItsCallerAndIsNoEvent) {
          {std::string(), std::string("{"), std::string("null"), std::string(100'000, '[')}) {
         answerWith("queryuserdata", text);
         EXPECT_FALSE(outcome<UserDataAnswer>(query)) << text.substr(0, 9);
+    }
+    // Well-formed answers that leave out what they must say are none either.
+    const std::pair<const char*, std::function<bool()>> incomplete[] = {
+        {"version/android",
+         [&] {
+             return outcome<VersionAnswer>([](auto reply) { Service::VisionUp("1.0", reply); }).has_value();
+         }},
+        {"ticket/query",
+         [&] {
+             return outcome<TicketAnswer>([](auto reply) { Service::ToQueryTicket(Consts::uid, reply); })
+                 .has_value();
+         }},
+        {"shop/buyitem",
+         [&] {
+             return outcome<PurchaseAnswer>(
+                        [](auto reply) { Service::BuySomthing(Consts::uid, "1003", 1, "m", 0, reply); })
+                 .has_value();
+         }},
+    };
+    for (const auto& [path, answered] : incomplete) {
+        answerWith(path, R"({"Result":1})");
+        EXPECT_FALSE(answered()) << path;
     }
     game.failRequests("queryuserdata", {false, 502, "<html>Bad gateway</html>"});
     EXPECT_FALSE(outcome<UserDataAnswer>(query));
