@@ -14,8 +14,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Without the sloppiness ccache refuses every file that uses a precompiled header.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env
+  # Without the sloppiness ccache refuses every file that uses a precompiled header. A precompiled header
+  # holds the full paths of the headers in it, so one made in another checkout must never be handed back:
+  # the headers would then be read twice. Hence no base folder, whatever the user's ccache settings say.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
