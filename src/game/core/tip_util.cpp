@@ -71,7 +71,7 @@ struct QuantityBox : Box {
     int unitCost = 0;
     int unitCount = 0;
 
-    QuantityBox() : Box("addtip", {580, 320}, -105, {420, 40}) {
+    QuantityBox() : Box("addtip", {580, 320}, -105, {210, 40}) {
         addOk({-110, 100}, 0.9);
         addCancel({110, 100}, 0.9);
         knob->centrePivot();
