@@ -144,15 +144,23 @@ std::string recordHead() {
     return Consts::hero->data.rankOb().substr(0, kHeadBytes);
 }
 
-/// Rounds of a thousand frames from one start, until the monkey has played `frames` or quit the game.
+/// How much a start of the game may play.
+struct Budget {
+    std::int64_t frames = std::numeric_limits<std::int64_t>::max();
+    int rounds = std::numeric_limits<int>::max();
+};
+
+/// Rounds of a thousand frames from one start, until the budget is spent or the monkey has quit the game.
 /// After each the monkey must find its way home with nothing logged; at the end the character must load.
-Outcome play(const Life& life, std::int64_t frames, const std::filesystem::path& folder) {
+Outcome play(const Life& life, const Budget& budget, const std::filesystem::path& folder) {
     const Start& start = kStarts[life.start];
-    const std::uint64_t gameSeed = life.seed * 1000 + life.firstRound;
+    constexpr std::uint64_t kSeedsPerRound = 1'000'003;
+    const std::uint64_t gameSeed = life.seed + kSeedsPerRound * life.firstRound;
     TestGame game(
         {.seed = gameSeed, .size = life.seed % 2 == 0 ? Size{1280, 720} : Size{960, 640}, .data = folder});
     Outcome outcome;
-    for (int round = life.firstRound; outcome.frames < frames && !Runtime::exiting(); ++round) {
+    for (int round = life.firstRound;
+         outcome.frames < budget.frames && outcome.rounds < budget.rounds && !Runtime::exiting(); ++round) {
         SCOPED_TRACE(
             fmt::format("the round {} of the start \"{}\" with the seed {}", round, start.name, life.seed));
         ++outcome.rounds;
@@ -216,10 +224,10 @@ void expectSavesLoad(const Outcome& left, const std::filesystem::path& folder) {
 }
 
 /// Plays one start of the game, then starts it again to load what it left. Fails naming the life.
-Outcome live(const Life& life, std::int64_t frames) {
+Outcome live(const Life& life, const Budget& budget) {
     const std::filesystem::path folder = makeTemporaryFolder();
     const bool played =
-        passesInItsOwnProcess([&] { play(life, frames, folder / "game").write(folder / "end"); });
+        passesInItsOwnProcess([&] { play(life, budget, folder / "game").write(folder / "end"); });
     Outcome outcome = Outcome::read(folder / "end");
     const bool loaded = played && passesInItsOwnProcess([&] { expectSavesLoad(outcome, folder / "game"); });
     std::filesystem::remove_all(folder);
@@ -239,7 +247,7 @@ TEST_P(MonkeyPlay, BreaksNothingAlwaysFindsAWayHomeAndLeavesSavesThatLoad) {
     int lives = 0;
     int quits = 0;
     for (Life life{GetParam(), seed, 0}; sum.frames < frames && !testing::Test::HasFailure(); ++lives) {
-        const Outcome outcome = live(life, frames - sum.frames);
+        const Outcome outcome = live(life, {.frames = frames - sum.frames});
         // Each start plays at least the first frames, so there is no end without frames.
         ASSERT_GT(outcome.rounds, 0);
         sum.frames += outcome.frames;
@@ -257,6 +265,32 @@ TEST_P(MonkeyPlay, BreaksNothingAlwaysFindsAWayHomeAndLeavesSavesThatLoad) {
 
 INSTANTIATE_TEST_SUITE_P(From, MonkeyPlay, testing::Range<int>(0, std::size(kStarts)),
                          [](const auto& start) { return kStarts[start.param].name; });
+
+/// Starts that once found a fault, played as far as they got.
+struct Finding {
+    Life life;
+    int rounds;
+    const char* fault;
+};
+
+constexpr Finding kFindings[]{
+    {{7, 107, 0}, 87, "a cast under way hit with no force once the skills had been reset"},
+    {{13, 113, 0}, 82, "a cast under way hit with no force once the skills had been reset"},
+    {{15, 115, 0}, 64, "a cast under way hit with no force once the skills had been reset"},
+};
+
+class MonkeyFinding : public testing::TestWithParam<Finding> {};
+
+TEST_P(MonkeyFinding, StaysMended) {
+    const Finding& finding = GetParam();
+    SCOPED_TRACE(finding.fault);
+    EXPECT_EQ(live(finding.life, {.rounds = finding.rounds}).rounds, finding.rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, MonkeyFinding, testing::ValuesIn(kFindings), [](const auto& finding) {
+    return fmt::format("{}Seed{}Round{}", kStarts[finding.param.life.start].name, finding.param.life.seed,
+                       finding.param.life.firstRound);
+});
 
 TEST(Replay, TheSameSeedAndInputGiveTheSameGame) {
     const auto play = [] {
