@@ -25,13 +25,14 @@ bool takesTaps(const Node& node) {
 
 } // namespace
 
-void Monkey::play(int frames) {
-    for (const auto end = AnimationClock::frame() + frames;
-         AnimationClock::frame() < end && !Runtime::exiting();) {
+int Monkey::play(int frames) {
+    const auto start = AnimationClock::frame();
+    while (AnimationClock::frame() - start < frames && !Runtime::exiting()) {
         act();
         // Often no frame passes, so that two things happen before the world can change.
         game_.step(below(3) == 0 ? 0 : below(below(10) == 0 ? 60 : 6));
     }
+    return static_cast<int>(AnimationClock::frame() - start);
 }
 
 Point Monkey::anywhere() {

@@ -14,8 +14,9 @@ public:
     Monkey(Harness& game, std::uint64_t seed, bool badNetwork)
         : game_(game), random_(seed), badNetwork_(badNetwork) {}
 
-    /// Stops early if the game has been told to quit.
-    void play(int frames);
+    /// Gives the frames that passed: a few more when a fight ran over, fewer if the game has been told to
+    /// quit.
+    int play(int frames);
     /// Lets go of everything, mends the network and finds the way to the village as a player would, or
     /// throws.
     void goHome();

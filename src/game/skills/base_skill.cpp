@@ -22,8 +22,8 @@ int BaseSkill::coolDown() const {
     return applies ? row().coolDown * kFramesPerSecond : 0;
 }
 
-double BaseSkill::damage() const {
-    return row().damage / 100.0 * hero.data.attack();
+double BaseSkill::damage(int atLevel) const {
+    return Skillxml::Getskillxml().row(id_, atLevel).damage / 100.0 * hero.data.attack();
 }
 
 int BaseSkill::durationTimer() const {

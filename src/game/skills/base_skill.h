@@ -32,8 +32,8 @@ public:
     [[nodiscard]] int needMP() const { return row().needMp; }
     /// In frames. The player's skills cool down in mode 2 only, an opponent's always.
     [[nodiscard]] int coolDown() const;
-    /// The force of one hit at the hero's present attack.
-    [[nodiscard]] double damage() const;
+    /// The force of one hit at the hero's present attack, with the skill at that level.
+    [[nodiscard]] double damage(int atLevel) const;
     /// Frames that a buff lasts.
     [[nodiscard]] int durationTimer() const;
     /// The skill's own value. For most it is a share, which the table gives in per cent.

@@ -26,6 +26,7 @@ bool CastSkill::play() {
     if (level == 0 || needMP() > hero.data.currentMP() || currentCoolTimer < coolDown() || world)
         return false;
     currentCoolTimer = 0;
+    castLevel_ = level;
     hero.data.setCurrentMP(hero.data.currentMP() - needMP());
     hero.beginCast(animation_);
     if (!sound_.empty())
@@ -67,7 +68,7 @@ int CastSkill::poseFrame() const {
 }
 
 Blow CastSkill::blow() const {
-    return {.force = damage(), .crit = rollCrit(hero)};
+    return {.force = damage(castLevel_), .crit = rollCrit(hero)};
 }
 
 void CastSkill::sweep(const Node* area) {

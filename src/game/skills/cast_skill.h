@@ -43,6 +43,9 @@ private:
     HeroActivityConsts animation_;
     std::string_view sound_;
     HitList attArr_;
+    /// The skill screen can reset the skills over a paused stage, and a cast that was paid for keeps its
+    /// strength.
+    int castLevel_ = 0;
 };
 
 } // namespace iron

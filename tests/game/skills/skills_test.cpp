@@ -1,4 +1,5 @@
 #include "game/controls/button_data.h"
+#include "game/skills/skill_training.h"
 #include "support/yard.h"
 
 namespace iron {
@@ -63,6 +64,23 @@ TEST_P(Skills, EveryOneCostsHitsAndEndsAtEveryLevel) {
             for (const Blow& blow : dummy.blows)
                 EXPECT_DOUBLE_EQ(blow.force, hero.data.attack() * row.damage / 100);
         }
+    }
+}
+
+TEST_P(Skills, OneUnderWayKeepsItsStrengthWhenTheSkillsAreReset) {
+    for (const SkillSlot slot : kCastSlots) {
+        const SkillRow& row = Skillxml::Getskillxml().row(skillId(GetParam(), slot), 3);
+        SCOPED_TRACE(row.name);
+        startOver(3);
+        hero.data.setMoney(resetCost(hero.data));
+        const Dummy& dummy = yard.addDummy();
+        yard.holdKey(kKeys[indexOf(slot)]);
+        resetSkills(hero);
+        ASSERT_EQ(hero.skill(slot).level, startLevel(slot));
+        yard.waitUntilFree();
+        EXPECT_EQ(dummy.blows.size(), hitsOf(slot));
+        for (const Blow& blow : dummy.blows)
+            EXPECT_DOUBLE_EQ(blow.force, hero.data.attack() * row.damage / 100);
     }
 }
 
