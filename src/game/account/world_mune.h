@@ -12,6 +12,8 @@ public:
     WorldMune() : SceneWorld(Consts::SCENE_MENU) {}
 
     void begin() override {
+        // The server clock keeps its day: the start screen asks for the time again, and a day of 0 until
+        // that answer comes would hand out the village's daily resets at every switch.
         GameSaveAndLoad::getInstance().saveidaddok = false;
         SceneWorld::begin();
     }
