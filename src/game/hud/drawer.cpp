@@ -16,15 +16,18 @@ struct Door {
     const char* texture;
     const char* world;
     double scale;
+    int place; ///< From the left.
 };
 
+/// In the order in which they are stacked: should wider pictures make neighbours overlap, the later one
+/// takes the touch.
 constexpr Door kDoors[]{
-    {"btnjuese", "btnjuese0000", ChangeWorld::BACKPACK_WORLD, 1.3},
-    {"btnpack", "btnPackage0000", ChangeWorld::PACKAGEPANEL_WORLD, 1.3},
-    {"btnskill", "btnSkill0000", ChangeWorld::SKILLPANEL_WORLD, 1.3},
-    {"btnduanzao", "btnduanzao0000", ChangeWorld::SMITHY_WORLD, 1.3},
-    {"btnset", "btnSetting0000", ChangeWorld::SETPANEL_WORLD, 1.3},
-    {"btnshop", "btnShop0000", ChangeWorld::SHOP_WORLD, 1},
+    {"btnjuese", "btnjuese0000", ChangeWorld::BACKPACK_WORLD, 1.3, 0},
+    {"btnskill", "btnSkill0000", ChangeWorld::SKILLPANEL_WORLD, 1.3, 2},
+    {"btnset", "btnSetting0000", ChangeWorld::SETPANEL_WORLD, 1.3, 4},
+    {"btnduanzao", "btnduanzao0000", ChangeWorld::SMITHY_WORLD, 1.3, 3},
+    {"btnpack", "btnPackage0000", ChangeWorld::PACKAGEPANEL_WORLD, 1.3, 1},
+    {"btnshop", "btnShop0000", ChangeWorld::SHOP_WORLD, 1, 5},
 };
 constexpr double kFirstDoorX = 33.15;
 constexpr double kDoorSpacing = 92;
@@ -36,13 +39,11 @@ Drawer::Drawer() {
     board->scaleX = 1.3;
     board->scaleY = 1.2;
 
-    double doorX = kFirstDoorX;
     for (const Door& door : kDoors) {
         const auto button =
             ui::button(*this, {.texture = door.texture, .scale = door.scale, .name = door.name},
                        [&door] { ChangeWorld::change(door.world); });
-        button->moveTo({doorX, (board->height() - button->height()) / 2});
-        doorX += kDoorSpacing;
+        button->moveTo({kFirstDoorX + kDoorSpacing * door.place, (board->height() - button->height()) / 2});
     }
     ui::picture(*this, {.texture = "pill0000",
                         .at = {184, board->height() + 1},
