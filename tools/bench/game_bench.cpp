@@ -6,6 +6,7 @@
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/hero/base_hero_entity.h"
+#include "game/skills/base_skill.h"
 #include "game/stage/loading_road.h"
 #include "platform/window.h"
 
@@ -76,6 +77,10 @@ FightFigures busiestFight(Harness& game) {
         figures.frameMs.push_back(game.lastStepMs() + msSince(drawStart));
         profile.setCurrentHP(profile.totalHP());
         profile.setCurrentMP(profile.totalMP());
+        for (const SkillSlot slot : kActiveSlots) {
+            BaseSkill& skill = Consts::hero->skill(slot);
+            skill.currentCoolTimer = std::max(skill.currentCoolTimer, skill.coolDown());
+        }
         for (const auto& foe : foes) {
             foe->hp = foe->stats.hp = 1e9;
         }
