@@ -12,7 +12,7 @@
 namespace iron {
 namespace {
 
-constexpr unsigned kMostWorkers = 6;
+constexpr unsigned kMostWorkers = 3;
 
 /// A queue being read by worker threads, each result into a place of its own.
 class Load {

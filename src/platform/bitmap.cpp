@@ -88,21 +88,25 @@ Ptr<Bitmap> Bitmap::fromPixels(int width, int height, Pixels pixels) {
 }
 
 Bitmap::~Bitmap() {
-    if (lastUse_ >= 0) {
-        Residents::get().evict(*this);
-    }
+    Residents::get().forget(*this);
 }
 
 bool Bitmap::unpack() {
     if (pixels_.empty()) {
-        pixels_ = coming_.valid() ? coming_.get() : source_();
+        pixels_ = takeSource();
+        if (!pixels_.empty()) {
+            Residents::get().unpackedAhead(*this);
+        }
     }
     return !pixels_.empty();
 }
 
 Pixels Bitmap::takePixels() {
-    unpack();
-    return std::exchange(pixels_, {});
+    return pixels_.empty() ? takeSource() : std::exchange(pixels_, {});
+}
+
+Pixels Bitmap::takeSource() {
+    return coming_.valid() ? coming_.get() : source_();
 }
 
 } // namespace iron

@@ -48,6 +48,8 @@ public:
 private:
     friend class Residents;
 
+    Pixels takeSource();
+
     int width_;
     int height_;
     std::function<Pixels()> source_;

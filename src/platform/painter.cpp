@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <array>
+#include <span>
 #include <tuple>
 
 namespace iron {
@@ -37,14 +39,26 @@ int nearest(double value) {
 
 } // namespace
 
-/// The rectangles waiting to be drawn from one picture.
+/// The rectangles waiting to be drawn. Each goes in with the last run from its picture when nothing drawn
+/// since that run covers it, so a frame takes one call per picture wherever pictures do not overlap.
 struct Painter::Batch {
+    /// Rectangles from one picture, drawn in one call.
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Rect> covered; ///< In pixels, with a pixel around each for smoothing.
+        Rect bounds;
+    };
+
+    /// Runs are searched back this far for one to join, which keeps a crowded frame cheap.
+    static constexpr std::size_t kRunsSearched = 48;
+
     SDL_Renderer* renderer;
     /// Premultiplied pictures have no dark fringe when scaled. Only the software renderer cannot blend them.
     bool premultiplied = SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending()) == 0;
-    SDL_Texture* texture = nullptr;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<Run> runs; ///< Kept with their storage from frame to frame; the first `used` are waiting.
+    std::size_t used = 0;
     int calls = 0;
 
     SDL_Texture* createTexture(int width, int height) const {
@@ -78,37 +92,74 @@ struct Painter::Batch {
 
     /// `source` is in fractions of the picture.
     void add(SDL_Texture* picture, const Rect& source, const Rect& place, const Matrix& toScreen, Tint tint) {
-        if (picture != texture) {
-            flush();
-            texture = picture;
-        }
         const auto channel = [&](int shift) {
             return static_cast<Uint8>(
                 nearest((tint.color >> shift & 0xFF) * (premultiplied ? tint.opacity : 1)));
         };
         const SDL_Color color{channel(16), channel(8), channel(0),
                               static_cast<Uint8>(nearest(255 * tint.opacity))};
-        const int first = static_cast<int>(vertices.size());
-        for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
+        std::array<SDL_Vertex, 4> corners{};
+        double left = INFINITY;
+        double top = INFINITY;
+        double right = -INFINITY;
+        double bottom = -INFINITY;
+        for (int i = 0; i < 4; ++i) {
+            const Point corner{static_cast<double>(i % 2), static_cast<double>(i / 2)};
             const Point at =
                 toScreen.apply(Point{place.x + corner.x * place.width, place.y + corner.y * place.height});
             const Point from{source.x + corner.x * source.width, source.y + corner.y * source.height};
-            vertices.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
-                                color,
-                                {std::clamp(static_cast<float>(from.x), 0.F, 1.F),
-                                 std::clamp(static_cast<float>(from.y), 0.F, 1.F)}});
+            corners.at(i) = {{static_cast<float>(at.x), static_cast<float>(at.y)},
+                             color,
+                             {std::clamp(static_cast<float>(from.x), 0.F, 1.F),
+                              std::clamp(static_cast<float>(from.y), 0.F, 1.F)}};
+            left = std::min(left, at.x);
+            top = std::min(top, at.y);
+            right = std::max(right, at.x);
+            bottom = std::max(bottom, at.y);
         }
-        indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+        const Rect covered{left - 1, top - 1, right - left + 2, bottom - top + 2};
+        Run& run = runFor(picture, covered);
+        const int first = static_cast<int>(run.vertices.size());
+        run.vertices.insert(run.vertices.end(), corners.begin(), corners.end());
+        run.indices.insert(run.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+        run.bounds = run.covered.empty() ? covered : run.bounds.united(covered);
+        run.covered.push_back(covered);
     }
 
     void flush() {
-        if (!indices.empty()) {
-            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data(), static_cast<int>(indices.size()));
+        for (Run& run : std::span(runs).first(used)) {
+            SDL_RenderGeometry(renderer, run.texture, run.vertices.data(),
+                               static_cast<int>(run.vertices.size()), run.indices.data(),
+                               static_cast<int>(run.indices.size()));
             ++calls;
+            run.vertices.clear();
+            run.indices.clear();
+            run.covered.clear();
         }
-        vertices.clear();
-        indices.clear();
+        used = 0;
+    }
+
+private:
+    /// The last run from `picture`, unless something drawn after it lies under `covered`.
+    Run& runFor(SDL_Texture* picture, const Rect& covered) {
+        const std::size_t searched = std::min(used, kRunsSearched);
+        for (std::size_t back = 1; back <= searched; ++back) {
+            Run& run = runs[used - back];
+            if (run.texture == picture) {
+                return run;
+            }
+            if (run.bounds.intersects(covered) && std::ranges::any_of(run.covered, [&](const Rect& each) {
+                    return each.intersects(covered);
+                })) {
+                break;
+            }
+        }
+        if (used == runs.size()) {
+            runs.emplace_back();
+        }
+        Run& fresh = runs[used++];
+        fresh.texture = picture;
+        return fresh;
     }
 };
 

@@ -12,8 +12,8 @@ struct Tint {
     double opacity = 1;
 };
 
-/// Draws rectangles on the GPU. Those that follow each other from one picture go in one call; text and
-/// plain colours share a picture.
+/// Draws rectangles on the GPU. Each picture takes one call for the rectangles of it that nothing drawn in
+/// between covers; text and plain colours share a picture.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);

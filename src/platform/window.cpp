@@ -62,12 +62,17 @@ void paste() {
     Stage::get().sendText(text.get());
 }
 
-/// Left to itself the allocator would keep the memory of every picture that has ever been released.
+/// Left to itself the allocator would keep the memory of every picture that has ever been released, and give
+/// each thread that unpacks pictures or draws them an arena of its own that keeps what it once held.
 void returnLargeBlocksToTheSystem() {
 #ifdef M_MMAP_THRESHOLD
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
+
+/// Before any thread starts.
+[[maybe_unused]] const bool kAllocatorReady = (returnLargeBlocksToTheSystem(), true);
 
 void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -94,7 +99,6 @@ void startVideo(bool offscreen) {
 
 Window::Window(const WindowOptions& options)
     : window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
-    returnLargeBlocksToTheSystem();
     startVideo(options.offscreen);
     Size size = options.size;
     if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {

@@ -120,6 +120,49 @@ TEST_F(Device, WindowLetterboxesBatchesClipsAndRestoresItsTextures) {
     EXPECT_THROW(Window::parseSize("1280x720p"), std::invalid_argument);
 }
 
+TEST_F(Device, PicturesApartShareACallAndThoseThatOverlapKeepTheirOrder) {
+    Window window({.size = {640, 360}, .offscreen = true});
+    Stage& stage = Stage::get();
+    stage.removeChildren();
+    const auto picture = [&](double x) { stage.add<Image>(Texture::placeholder())->x = x; };
+    const auto spot = [&](double x) { stage.add<Quad>(10, 10, 0x00FF00)->x = x; };
+    picture(0);
+    spot(10);
+    picture(300);
+    EXPECT_EQ(window.draw(), 2);
+    spot(310);
+    picture(305); // Over the second spot, so it waits for it.
+    EXPECT_EQ(window.draw(), 3);
+    EXPECT_EQ(pixelOf(window, 15, 5), 0x00FF00U);
+    EXPECT_EQ(pixelOf(window, 312, 5), 0xFF00FFU);
+    stage.removeChildren();
+}
+
+TEST_F(Device, APictureShowsAfterItsPixelsOrItsPlaceOnTheGpuWereGivenBack) {
+    Window window({.size = {640, 360}, .offscreen = true});
+    Stage& stage = Stage::get();
+    stage.removeChildren();
+    stage.add<Quad>(640, 360, 0x0000FF);
+    window.screenshot(folder / "sky.png");
+    stage.removeChildren();
+    load(folder);
+    const auto drawings = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            window.draw();
+        }
+    };
+    drawings(300); // Unpacked while loading, and not shown for so long that it unpacks again.
+    const auto sky = stage.add<Image>(assets().texture("sky"));
+    EXPECT_EQ(pixelOf(window, 5, 5), 0x0000FFU);
+    sky->visible = false;
+    drawings(2000);
+    sky->visible = true;
+    EXPECT_EQ(pixelOf(window, 5, 5), 0x0000FFU);
+    stage.removeChildren();
+    assets().release();
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(Device, AFailedRequestAnswersOnceBetweenFrames) {
     std::vector<int> statuses;
     for (const char* url : {"http://127.0.0.1:1/", "file:///etc/passwd"}) {

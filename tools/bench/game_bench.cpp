@@ -6,6 +6,7 @@
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
 #include "game/hero/base_hero_entity.h"
+#include "game/skills/base_skill.h"
 #include "game/stage/loading_road.h"
 #include "platform/window.h"
 
@@ -47,12 +48,6 @@ double memoryMb(const std::string& key) {
     return kilobytes / 1024;
 }
 
-int drawFrame(Harness& game) {
-    const int calls = game.window().draw();
-    game.window().finish();
-    return calls;
-}
-
 struct FightFigures {
     std::vector<double> stepUs;
     std::vector<double> frameMs;
@@ -70,12 +65,15 @@ FightFigures busiestFight(Harness& game) {
     FightFigures figures;
     HeroData& profile = Consts::hero->data;
     drive::fight(game, kFightFrames, [&] {
-        const auto drawStart = Clock::now();
-        figures.mostDrawCalls = std::max(figures.mostDrawCalls, drawFrame(game));
+        figures.mostDrawCalls = std::max(figures.mostDrawCalls, game.lastDrawCalls());
         figures.stepUs.push_back(game.lastStepMs() * 1000);
-        figures.frameMs.push_back(game.lastStepMs() + msSince(drawStart));
+        figures.frameMs.push_back(game.lastStepMs() + game.lastDrawMs());
         profile.setCurrentHP(profile.totalHP());
         profile.setCurrentMP(profile.totalMP());
+        for (const SkillSlot slot : kActiveSlots) {
+            BaseSkill& skill = Consts::hero->skill(slot);
+            skill.currentCoolTimer = std::max(skill.currentCoolTimer, skill.coolDown());
+        }
         for (const auto& foe : foes) {
             foe->hp = foe->stats.hp = 1e9;
         }
@@ -84,11 +82,11 @@ FightFigures busiestFight(Harness& game) {
     return figures;
 }
 
-/// To the first finished drawing of where the road leads. The driver does not wait out the fixed pause.
-double timeRoad(Harness& game, const std::function<void()>& travel) {
+/// To the first finished drawing of where the road leads: every frame is drawn. The driver does not wait out
+/// the fixed pause.
+double timeRoad(const std::function<void()>& travel) {
     const auto start = Clock::now();
     travel();
-    drawFrame(game);
     return msSince(start);
 }
 
@@ -102,13 +100,10 @@ void takeRoad(Harness& game, std::string_view road, std::string_view world) {
 double roundTrip(Harness& game, int trip) {
     constexpr std::array kStages{"level1", "level2", "level3",  "level4", "level5", "level6", "level7",
                                  "level8", "level9", "level10", "fb2",    "fb3",    "fb4",    "fb5"};
-    const double toMap =
-        timeRoad(game, [&] { takeRoad(game, road::kLevelMap, ChangeWorld::SELECTLEVEL_WORLD); });
-    const double toStage =
-        timeRoad(game, [&] { drive::enterStage(game, kStages.at(trip % kStages.size())); });
+    const double toMap = timeRoad([&] { takeRoad(game, road::kLevelMap, ChangeWorld::SELECTLEVEL_WORLD); });
+    const double toStage = timeRoad([&] { drive::enterStage(game, kStages.at(trip % kStages.size())); });
     drive::fight(game, 150);
-    drawFrame(game);
-    const double home = timeRoad(game, [&] { takeRoad(game, road::kVillage, ChangeWorld::VILLAGE_WORLD); });
+    const double home = timeRoad([&] { takeRoad(game, road::kVillage, ChangeWorld::VILLAGE_WORLD); });
     return std::max({toMap, toStage, home});
 }
 
@@ -118,7 +113,6 @@ bool benchGame() {
     const auto launch = Clock::now();
     Harness game({.drawsEveryFrame = true});
     game.waitFor("startgame");
-    drawFrame(game);
     const double startMs = msSince(launch);
 
     double slowestRoad = 0;

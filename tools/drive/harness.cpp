@@ -61,7 +61,7 @@ std::filesystem::path makeTemporaryFolder() {
 }
 
 Harness::Harness(const HarnessOptions& options)
-    : size_(options.size), temporaryData_(options.data.empty()),
+    : size_(options.size), temporaryData_(options.data.empty()), drawsEveryFrame_(options.drawsEveryFrame),
       clockOffsetMs_(DeviceClock::toMs(kFirstDay)) {
     const auto appDir = findApplicationFolder();
     if (!appDir) {
@@ -113,8 +113,14 @@ void Harness::step(int frames) {
         }
         const auto start = std::chrono::steady_clock::now();
         Runtime::step();
-        lastStepMs_ =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto stepped = std::chrono::steady_clock::now();
+        lastStepMs_ = std::chrono::duration<double, std::milli>(stepped - start).count();
+        if (drawsEveryFrame_) {
+            lastDrawCalls_ = window().draw();
+            window().finish();
+            lastDrawMs_ =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepped).count();
+        }
         playedMs_ = AnimationClock::frame() * 1000 / kFramesPerSecond;
     }
 }

@@ -18,9 +18,11 @@ namespace iron::drive {
 struct HarnessOptions {
     std::uint64_t seed = 1;
     Size size{1280, 720};
-    std::filesystem::path data;   ///< Empty for a temporary folder.
-    bool drawsEveryFrame = false; ///< Pictures are then unpacked while they load, as in the game itself.
-    std::string server;           ///< Empty for a local one.
+    std::filesystem::path data; ///< Empty for a temporary folder.
+    /// Each frame is then drawn and finished, and pictures are unpacked while they load, as in the game
+    /// itself.
+    bool drawsEveryFrame = false;
+    std::string server; ///< Empty for a local one.
 };
 
 /// The real game with no screen, against a real server, as fast as it will go. The game's state is global,
@@ -35,6 +37,9 @@ public:
     void step(int frames = 1);
     /// How long the game's own work in the last frame took.
     double lastStepMs() const { return lastStepMs_; }
+    /// Of the last frame, when each is drawn: until the drawing was finished, and in how many calls.
+    double lastDrawMs() const { return lastDrawMs_; }
+    int lastDrawCalls() const { return lastDrawCalls_; }
     /// `what` names the condition in the error, should the frames run out.
     void stepUntil(const std::function<bool()>& condition, std::string_view what, int mostFrames = 600);
     /// Steps until the world of that key is running.
@@ -104,9 +109,12 @@ private:
     Size size_;
     std::filesystem::path data_;
     bool temporaryData_;
+    bool drawsEveryFrame_;
     std::atomic<std::int64_t> clockOffsetMs_;
     std::atomic<std::int64_t> playedMs_ = 0;
     double lastStepMs_ = 0;
+    double lastDrawMs_ = 0;
+    int lastDrawCalls_ = 0;
     std::string firstServerUrl_; ///< The game goes on asking for it, whatever port the server has since got.
     std::vector<std::string> errors_;
     std::vector<std::string> requests_;
