@@ -73,6 +73,13 @@ TEST_F(Drops, AChestOpensOnceAfterItHasLanded) {
     const int won = profile().money();
     EXPECT_GE(won, 1000);
     EXPECT_TRUE(game.sees("元宝*" + std::to_string(won)));
+    const std::vector<Node*> shown = game.visibleNodes();
+    const auto card = std::ranges::find_if(shown, [](const Node* node) {
+        const auto* picture = dynamic_cast<const Image*>(node);
+        return picture && picture->texture()->name() == "pai0009";
+    });
+    ASSERT_NE(card, shown.end());
+    EXPECT_GE(drive::Harness::boundsOf(**card).y, 0) << "the card shows whole, below the top of the screen";
     game.step(60);
     EXPECT_NE(chest->world, nullptr);
     game.step();

@@ -19,6 +19,8 @@ constexpr int kChestFrames = 6;
 constexpr double kChestFps = 3;
 constexpr int kCardFrames = 60;
 constexpr double kRaysRadiansPerFrame = 0.02;
+/// The card stays this far below the top of the screen, however tall its glow.
+constexpr double kCardTopMargin = 10;
 
 Textures chestFrames() {
     Textures frames;
@@ -73,6 +75,11 @@ void Baoxiang::open() {
 
     const auto face = ui::picture(*this, {.texture = "pai0009", .scale = 0.8});
     face->moveTo({rays_->x - face->width() / 2, rays_->y - raysHeight / 2 + 50});
+    // The card shows above the chest, but no higher than keeps it whole on screen.
+    if (const double overTop = kCardTopMargin - (y + face->y); overTop > 0) {
+        rays_->y += overTop;
+        face->y += overTop;
+    }
     getAward(face->bounds());
 }
 
