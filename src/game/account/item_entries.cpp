@@ -35,8 +35,11 @@ std::shared_ptr<Equipment> equipmentFrom(const Value& entry) {
     if (!isEquipmentEntry(entry)) {
         return nullptr;
     }
+    // A star level that the smithy cannot give is worth no stars, as a piece's value counts it; read as 9 it
+    // would be worth the most.
+    const int stars = entry.at(kStars).asInt();
     auto piece = Equipment::create(entry.at(kId).asInt(), entry.at(kQuality).asInt(),
-                                   std::clamp(entry.at(kStars).asInt(), 0, kMaxStarLevel));
+                                   stars >= 0 && stars <= kMaxStarLevel ? stars : 0);
     const double expiry = entry.at(kExpiry).asNumber();
     piece->endTimer = std::isfinite(expiry) ? expiry : 0;
     piece->forging = std::clamp(entry.at(kForging).asInt(), 0, kMaxForging);

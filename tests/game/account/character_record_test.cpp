@@ -107,7 +107,7 @@ TEST_F(CharacterRecord, GemListsAreMadeFiveKnownGems) {
     fields[15] = Value::list({Value::list({26, -1, 99, 0, 0, gems, Value::list({true}), 1000})});
     const auto sword = load()->bagsData->equipmentArray.at(0);
     EXPECT_THAT(sword->stoneArr, testing::ElementsAre("", "", "Jiamp2", "", ""));
-    EXPECT_EQ(sword->starLevel, 9);
+    EXPECT_EQ(sword->starLevel, 0) << "No smithy gives 99 stars.";
     EXPECT_EQ(sword->forging, 100);
 }
 
