@@ -19,8 +19,13 @@ namespace {
 
 constexpr int kRows = WorldPKPanel::Rankmany;
 constexpr int kMedals = 3;
-constexpr Rect kList{80, kLobbyBand.y + 116, 800, 230};
-constexpr double kRowHeight = 50;
+// Five whole rows fill the window at rest, so that none is cut through its text.
+constexpr double kRowHeight = 46;
+constexpr int kRowsInView = 5;
+constexpr Rect kList{80, kLobbyBand.y + 116, 800, kRowHeight* kRowsInView};
+// A row that waits for a player is drawn fainter than one that holds a player.
+constexpr double kFilledBar[]{0.16, 0.09};
+constexpr double kEmptyBar = 0.05;
 
 std::string describe(const std::vector<Ptr<BaseGoods>>& items) {
     std::string text;
@@ -47,6 +52,10 @@ public:
 
 private:
     struct Row {
+        Ptr<Quad> bar;
+        double filledBar = kFilledBar[0];
+        Ptr<Image> medal;
+        Ptr<TextField> number;
         Ptr<TextField> name;
         Ptr<TextField> value;
         Ptr<Image> vip;
@@ -84,30 +93,41 @@ private:
     Row addRow(int index) {
         const auto row = list_->content().add<Container>();
         row->y = index * kRowHeight;
-        row->add<Quad>(kList.width, kRowHeight - 4, 0xFFD890)->alpha = index % 2 == 0 ? 0.16 : 0.08;
         const Point badge{40, kRowHeight / 2 - 2};
+        Row cells{.bar = row->add<Quad>(kList.width, kRowHeight - 4, 0xFFD890),
+                  .filledBar = kFilledBar[index % 2]};
         if (index < kMedals)
-            ui::picture(*row,
-                        {.texture = "pkmedal000" + std::to_string(index), .at = badge, .centred = true});
-        ui::label(*row, {.text = std::to_string(index + 1),
-                         .at = badge,
-                         .size = 22,
-                         .color = ui::colour::kCream,
-                         .outline = 2,
-                         .centred = true});
-        Row cells{.name = ui::label(*row, {.at = {90, 6},
-                                           .box = {400, 34},
-                                           .size = 22,
-                                           .color = ui::colour::kCream,
-                                           .align = HAlign::Left}),
-                  .value = ui::label(*row, {.at = {510, 6},
-                                            .box = {180, 34},
-                                            .size = 22,
-                                            .color = ui::colour::kGold,
-                                            .align = HAlign::Left}),
-                  .vip = ui::picture(*row, {.texture = "vipicon0000", .at = {708, 5}})};
-        cells.vip->visible = false;
+            cells.medal = ui::picture(
+                *row, {.texture = "pkmedal000" + std::to_string(index), .at = badge, .centred = true});
+        cells.number = ui::label(*row, {.text = std::to_string(index + 1),
+                                        .at = badge,
+                                        .size = 22,
+                                        .color = ui::colour::kCream,
+                                        .outline = 2,
+                                        .centred = true});
+        cells.name = ui::label(*row, {.at = {90, 4},
+                                      .box = {400, 34},
+                                      .size = 22,
+                                      .color = ui::colour::kCream,
+                                      .align = HAlign::Left});
+        cells.value = ui::label(*row, {.at = {510, 4},
+                                       .box = {180, 34},
+                                       .size = 22,
+                                       .color = ui::colour::kGold,
+                                       .align = HAlign::Left});
+        cells.vip = ui::picture(*row, {.texture = "vipicon0000", .at = {708, 3}});
+        showFilled(cells, false);
         return cells;
+    }
+
+    /// An empty row keeps its bar and number, faint and without a medal, so that a short board reads as
+    /// places still open rather than as names that failed to load.
+    static void showFilled(const Row& row, bool filled) {
+        row.bar->alpha = filled ? row.filledBar : kEmptyBar;
+        if (row.medal)
+            row.medal->visible = filled;
+        row.number->alpha = filled ? 1.0 : 0.45;
+        row.vip->visible = filled;
     }
 
     /// A request that fails leaves the spinner running; its time-out closes the lobby.
@@ -130,7 +150,7 @@ private:
         TipUtil::HideWaitTip();
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const Row& row = rows_[i];
-            row.vip->visible = i < entries.size();
+            showFilled(row, i < entries.size());
             row.name->text = row.value->text = "";
             if (i < entries.size())
                 fill(row, entries[i]);
