@@ -27,8 +27,10 @@ constexpr double kCellSize = 100;
 constexpr Point kPickerMargin{54, 54};
 constexpr int kPiecesPerRow = 5;
 constexpr int kGemsPerRow = 4;
-/// Half a row more than fits shows that the list goes on.
+/// Half a row more than fits shows that the list goes on; it sinks into the paper under `gemfade0000`,
+/// which is drawn for this height.
 constexpr double kMostGemRows = 3.6;
+constexpr double kGemFadeHeight = 70;
 constexpr Color kShortOf = 0x777068;
 
 double rowsFor(std::size_t count, int columns) {
@@ -130,9 +132,16 @@ void SmithyPage::pickGem(std::function<ItemAction(const Ptr<Gem>&)> offer) {
         TipUtil::getTip1("没有可用的魂石");
         return;
     }
+    const bool goesOn = rowsFor(gems.size(), kGemsPerRow) > kMostGemRows;
     const Size view = gridSize(kGemsPerRow, std::min(rowsFor(gems.size(), kGemsPerRow), kMostGemRows));
-    const auto list = openPicker("魂石", view)
-                          .add<ScrollContainer>(view.width, view.height, ScrollContainer::Axis::Vertical);
+    Container& grid = openPicker("魂石", view);
+    const auto list = grid.add<ScrollContainer>(view.width, view.height, ScrollContainer::Axis::Vertical);
+    if (goesOn) {
+        const auto fade = grid.add<Image>("gemfade0000");
+        fade->setSize({view.width, kGemFadeHeight});
+        fade->moveTo({0, view.height - kGemFadeHeight});
+        fade->touchable = false;
+    }
     for (int place = 0; const auto& gem : gems) {
         addCell(list->content(), gem.get(), place++, kGemsPerRow)->tapped.connect(*this, [this, offer, gem] {
             ItemAction action = offer(gem);
