@@ -62,6 +62,11 @@ RankListEntitydo::RankListEntitydo() {
                             .color = ui::colour::kGold,
                             .centred = true});
     }
+    // The board's crest lies under the rows: a board that few have reached shows it instead of bare paper.
+    ui::picture(*window, {.texture = "rankseal0000",
+                          .at = {kList.x + kList.width / 2, kList.y + kList.height / 2 + 14},
+                          .centred = true})
+        ->touchable = false;
     myscroll_ = window->add<ScrollContainer>(kList.width, kList.height, ScrollContainer::Axis::Vertical);
     myscroll_->moveTo({kList.x, kList.y});
     for (int index = 0; index < kRows; ++index) {
