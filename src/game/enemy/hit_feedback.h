@@ -15,9 +15,16 @@ public:
 
     explicit TextHp(int damage);
 
+    /// Where its digits stand now: the number rises inside the entity.
+    [[nodiscard]] double top() const { return y + text_->y; }
+
+    void added() override;
     void update() override;
 
 private:
+    /// Raises the number above any other that it would cover.
+    void liftClear();
+
     Ptr<TextField> text_;
     int framesBeforeFading_ = 30;
 };

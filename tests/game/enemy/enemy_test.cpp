@@ -1,5 +1,6 @@
 #include "game/enemy/all_enemies.h"
 #include "game/enemy/enemy_pool.h"
+#include "game/enemy/hit_feedback.h"
 #include "game/enemy/homing_blades.h"
 #include "game/goods/goods_drop.h"
 #include "support/skirmish.h"
@@ -60,6 +61,23 @@ TEST(Enemy, AHitCostsItsForceLessDefenceAndPushesOnce) {
 
     game.step(50);
     EXPECT_EQ(game.count("textformosterhp") + game.count("mosterhp") + game.count("beattackeffects"), 0);
+}
+
+TEST(Enemy, DamageNumbersOfAFlurryStandALineApart) {
+    Skirmish game({});
+    const auto ox = game.release(2, 400);
+    game.step();
+    for (int blow = 0; blow < 5; ++blow)
+        ox->MosterState(BeAttack, 12.9);
+    game.step();
+
+    std::vector<double> tops;
+    for (const Ptr<TBEntity>& number : game.stage().getType("textformosterhp"))
+        tops.push_back(dynamic_cast<const TextHp&>(*number).top());
+    ASSERT_EQ(tops.size(), 5);
+    std::ranges::sort(tops);
+    for (std::size_t i = 1; i < tops.size(); ++i)
+        EXPECT_GE(tops[i] - tops[i - 1], 27) << "numbers " << i - 1 << " and " << i << " overlap";
 }
 
 TEST(Enemy, HitsBuildAngerExceptInTheEasiestMode) {
