@@ -31,6 +31,14 @@ ZonePicker::ZonePicker(const std::vector<Zone>& recent, int zoneCount) : zoneCou
     for (int i = 0; const Zone& zone : recent) {
         addCell(*board, zone, Point{kLeft, 104} + kCells.cell(i++));
     }
+    // The places that later logins will fill show as faint cells, so that a first launch's row reads as
+    // waiting and not as a box that failed to load.
+    for (auto i = static_cast<int>(recent.size()); i < kCells.columns; ++i) {
+        const auto ghost =
+            ui::picture(*board, {.texture = "serverzidi0000", .at = Point{kLeft, 104} + kCells.cell(i)});
+        ghost->alpha = 0.22;
+        ghost->touchable = false;
+    }
 
     addHeading(*board, "---所有的服务器---", 198);
     ui::inset(*board, {kLeft - 14, 222, kList.width + 28, kList.height + 24});
