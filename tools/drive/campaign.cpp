@@ -2,8 +2,10 @@
 
 #include "drive/fight.h"
 #include "drive/player.h"
+#include "game/account/game_save_and_load.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
+#include "game/core/tip_util.h"
 #include "game/goods/equipment.h"
 #include "game/goods/meteria.h"
 #include "game/goods/package_data.h"
@@ -13,6 +15,7 @@
 #include "game/smithy/advancement.h"
 #include "game/smithy/star_up.h"
 #include "platform/animation_clock.h"
+#include "platform/http.h"
 #include "tinderbox/tb.h"
 
 #include <fmt/format.h>
@@ -221,8 +224,85 @@ void starGear(Harness& game, CampaignReport& report) {
     closeScreen(game);
 }
 
+/// The code that the notice board gives to new players, under settings and gifts.
+constexpr std::string_view kNoticeGiftCode = "TIESHIGUAN6618";
+/// The village shows the sign-in calendar from this level.
+constexpr int kSignInOpensAt = 6;
+
+/// A box pops up and takes touches only once it has opened.
+constexpr int kOpeningFrames = 30;
+
+void closeTip(Harness& game) {
+    game.waitFor("btnOk");
+    game.step(kOpeningFrames);
+    game.press("btnOk");
+    game.stepUntil([&game] { return !game.find("btnOk"); }, "the box to close");
+}
+
+/// Types the notice board's gift code once, as a new player who has read it.
+void claimNoticeGift(Harness& game) {
+    openFromDrawer(game, "btnset");
+    game.press("礼包");
+    game.waitFor("giftcode");
+    game.type(kNoticeGiftCode);
+    game.press("领取");
+    closeTip(game);
+    // The gift window lies within the settings: two to shut.
+    for (int windows = 0; windows < 2 && covered(); ++windows) {
+        game.press("closebtn");
+        game.step(2);
+    }
+    game.stepUntil([] { return !covered(); }, "the settings to close");
+}
+
+/// The shop's row of star stones and its price in tickets.
+constexpr std::string_view kStarStoneRow = "eq2";
+constexpr int kStarStonePrice = 2;
+/// The most units that the quantity slider offers.
+constexpr int kMostUnits = 101;
+
+/// Spends his tickets on star stones, the cheapest way to the stars that hold the later stages.
+void buyStarStones(Harness& game) {
+    const auto affordable = [] { return GameSaveAndLoad::getInstance().ticket() / kStarStonePrice; };
+    if (affordable() < 1)
+        return;
+    openFromDrawer(game, "btnshop");
+    game.press("clcs");
+    // The slider offers so many at a time.
+    for (int purchases = 0; purchases < 3 && affordable() >= 1; ++purchases) {
+        const int units = std::min(affordable(), kMostUnits);
+        game.press(kStarStoneRow);
+        game.waitFor("huakuai");
+        game.step(kOpeningFrames);
+        const Rect track = Harness::boundsOf(*game.find("huadi"));
+        const Rect knob = Harness::boundsOf(*game.find("huakuai"));
+        const double least = track.x + knob.width / 2;
+        const double most = track.right() - knob.width / 2;
+        // Half a unit past the mark, so that the rounding down lands on it.
+        const double share = std::min((units - 0.5) / (kMostUnits - 1), 0.999);
+        game.drag(knob.centre(), {least + (most - least) * share, knob.centre().y});
+        game.press("btnOk");
+        game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0 && !TipUtil::isBoxOpen(); },
+                       "the purchase");
+    }
+    closeScreen(game);
+}
+
+/// Takes whatever the sign-in calendar holds for the days he has come.
+void signIn(Harness& game) {
+    const Node* calendar = game.find("btn_sign");
+    if (!calendar || !calendar->visible || profile().level() < kSignInOpensAt)
+        return;
+    game.press("btn_sign");
+    game.waitFor("linqubtn");
+    game.press("linqubtn");
+    game.step(2);
+    closeScreen(game);
+}
+
 /// In the village: what he does between outings, then out by the portal.
 void prepareAndLeave(Harness& game, CampaignReport& report) {
+    signIn(game);
     outfit(game, report);
     advanceGear(game, report);
     outfit(game, report);
@@ -340,6 +420,11 @@ public:
         const long firstFrame = AnimationClock::frame();
         typeLogin(game_, goal_.account, "peach-garden");
         createCharacter(game_, 0, goal_.role);
+        claimNoticeGift(game_);
+        buyStarStones(game_);
+        note(fmt::format("gifts taken: gold {} tickets {} star stones {}", profile().money(),
+                         GameSaveAndLoad::getInstance().ticket(),
+                         profile().bagsData->countOf(material::StarStone)));
         prepareAndLeave(game_, report_);
         while (!report_.finished && report_.entries < goal_.mostEntries) {
             const auto next = nextStage();
@@ -408,8 +493,17 @@ private:
             for (std::size_t i = 0; i < kDungeons.size(); ++i) {
                 const bool shown =
                     i >= kDungeonOpensAt.size() || profile().openLevel >= kDungeonOpensAt.at(i);
-                if (shown && !hasCleared(kDungeons.at(i)) && !skipped_.contains(kDungeons.at(i)))
+                if (!shown || hasCleared(kDungeons.at(i)) || skipped_.contains(kDungeons.at(i)))
+                    continue;
+                if (losses_ < kLossesBeforeReplay)
                     return kDungeons.at(i);
+                // Too weak for the dungeon: the last levels and the dungeons that he can play, as in the
+                // story.
+                std::vector<std::string> grounds = openDungeons();
+                for (int earlier = std::max(goal_.lastLevel - kLevelsToGrind + 1, 1);
+                     earlier <= goal_.lastLevel; ++earlier)
+                    grounds.push_back(fmt::format("level{}", earlier));
+                return bestGround(grounds);
             }
         }
         if (goal_.duel && !report_.duelWon)
