@@ -27,8 +27,6 @@ namespace iron::drive {
 namespace {
 
 constexpr int kMostFightFrames = 30'000;
-/// Revives spent in one run of a stage before he gives it up and grows stronger.
-constexpr int kRevivesPerRun = 2;
 /// Losses on the next stage before he plays one that he has cleared, to grow stronger.
 constexpr int kLossesBeforeReplay = 2;
 /// The story levels below the next that he may play again to grow stronger.
@@ -361,10 +359,12 @@ bool enter(Harness& game, const std::string& stage) {
 }
 
 /// Plays the stage that has begun and comes back to the map. He spends revive coins, which come a few a day,
-/// only where he tries to get further, never where he only grinds.
+/// only where he tries to get further, never where he only grinds, and there all that he has: a revived hero
+/// goes on against foes whom his last life has worn down, so that each life gains ground on a stage that is
+/// too hard for one.
 bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
     const std::string stageWorld = Harness::world();
-    for (int revives = 0;; ++revives) {
+    for (;;) {
         const FightResult result = fight(game, kMostFightFrames);
         if (result.outcome == Outcome::Cleared) {
             drawCard(game);
@@ -376,7 +376,7 @@ bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
             throw std::runtime_error("the bot could not finish " + stageWorld);
         ++report.deaths;
         const bool hasCoins = profile().freeReviveNum + profile().reviveGold > 0;
-        if (!mayRevive || revives >= kRevivesPerRun || !hasCoins) {
+        if (!mayRevive || !hasCoins) {
             game.press("关卡选择");
             game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
             return false;
