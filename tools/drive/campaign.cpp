@@ -259,9 +259,22 @@ constexpr int kStarStonePrice = 2;
 /// The most units that the quantity slider offers.
 constexpr int kMostUnits = 101;
 
-/// Spends his tickets on star stones, the cheapest way to the stars that hold the later stages.
-void buyStarStones(Harness& game) {
-    const auto affordable = [] { return GameSaveAndLoad::getInstance().ticket() / kStarStonePrice; };
+/// The VIP that he saves his tickets for, to buy at a wall: its row in the shop and its price. A day's free
+/// revive is a life more on the stage that holds him, and its bonuses help him past it.
+constexpr std::string_view kVipRow = "vip2";
+constexpr int kVipPrice = 180;
+/// The losses on one stage that make it a wall: he buys the VIP there, and comes back to it only with revive
+/// coins.
+constexpr int kLossesAtAWall = 10;
+
+int tickets() {
+    return GameSaveAndLoad::getInstance().ticket();
+}
+
+/// Spends his tickets on star stones, the cheapest way to the stars that hold the later stages, but for the
+/// ones that he keeps.
+void buyStarStones(Harness& game, int keep) {
+    const auto affordable = [keep] { return std::max(tickets() - keep, 0) / kStarStonePrice; };
     if (affordable() < 1)
         return;
     openFromDrawer(game, "btnshop");
@@ -283,6 +296,15 @@ void buyStarStones(Harness& game) {
         game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0 && !TipUtil::isBoxOpen(); },
                        "the purchase");
     }
+    closeScreen(game);
+}
+
+void buyVip(Harness& game) {
+    openFromDrawer(game, "btnshop");
+    game.press("viplb");
+    game.press(kVipRow);
+    closeTip(game);
+    game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0; }, "the purchase");
     closeScreen(game);
 }
 
@@ -375,8 +397,7 @@ bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
         if (result.outcome == Outcome::Unfinished)
             throw std::runtime_error("the bot could not finish " + stageWorld);
         ++report.deaths;
-        const bool hasCoins = profile().freeReviveNum + profile().reviveGold > 0;
-        if (!mayRevive || !hasCoins) {
+        if (!mayRevive || profile().freeReviveNum + profile().reviveGold < 1) {
             game.press("关卡选择");
             game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
             return false;
@@ -421,7 +442,7 @@ public:
         typeLogin(game_, goal_.account, "peach-garden");
         createCharacter(game_, 0, goal_.role);
         claimNoticeGift(game_);
-        buyStarStones(game_);
+        buyStarStones(game_, kVipPrice);
         note(fmt::format("gifts taken: gold {} tickets {} star stones {}", profile().money(),
                          GameSaveAndLoad::getInstance().ticket(),
                          profile().bagsData->countOf(material::StarStone)));
@@ -450,6 +471,15 @@ private:
     [[nodiscard]] bool hasCleared(const std::string& stage) const {
         return std::ranges::find(report_.cleared, stage) != report_.cleared.end();
     }
+
+    /// A stage that has beaten him so often that he takes it on only with revive coins in hand, and grows
+    /// stronger elsewhere till the next day brings them.
+    [[nodiscard]] bool isWall(const std::string& stage) const {
+        const auto found = lossesAt_.find(stage);
+        return found != lossesAt_.end() && found->second >= kLossesAtAWall;
+    }
+
+    static bool hasReviveCoins() { return profile().freeReviveNum + profile().reviveGold > 0; }
 
     /// The dungeons that the map shows him, and that have plays left today.
     [[nodiscard]] std::vector<std::string> openDungeons() const {
@@ -480,8 +510,9 @@ private:
     [[nodiscard]] std::optional<std::string> nextStage() {
         const int level = report_.highestLevel + 1;
         if (level <= goal_.lastLevel) {
-            if (losses_ < kLossesBeforeReplay || level == 1)
-                return fmt::format("level{}", level);
+            const std::string frontier = fmt::format("level{}", level);
+            if ((losses_ < kLossesBeforeReplay && (!isWall(frontier) || hasReviveCoins())) || level == 1)
+                return frontier;
             // Too weak for the next level: the dungeons that are open and the last level, in turn, for their
             // experience and drops.
             std::vector<std::string> grounds = goal_.dungeons ? openDungeons() : std::vector<std::string>{};
@@ -495,7 +526,7 @@ private:
                     i >= kDungeonOpensAt.size() || profile().openLevel >= kDungeonOpensAt.at(i);
                 if (!shown || hasCleared(kDungeons.at(i)) || skipped_.contains(kDungeons.at(i)))
                     continue;
-                if (losses_ < kLossesBeforeReplay)
+                if (losses_ < kLossesBeforeReplay && (!isWall(kDungeons.at(i)) || hasReviveCoins()))
                     return kDungeons.at(i);
                 // Too weak for the dungeon: the last levels and the dungeons that he can play, as in the
                 // story.
@@ -579,6 +610,13 @@ private:
             lastLost_ = stage;
         }
         backToVillage(game_);
+        if (!won && !replay && ++lossesAt_[stage] >= kLossesAtAWall && profile().vip == 0 &&
+            tickets() >= kVipPrice) {
+            buyVip(game_);
+            buyStarStones(game_, 0);
+            note(fmt::format("bought VIP at {}: tickets {} star stones {}", stage, tickets(),
+                             profile().bagsData->countOf(material::StarStone)));
+        }
         prepareAndLeave(game_, report_);
     }
 
@@ -598,6 +636,7 @@ private:
     int losses_ = 0;
     int entriesToday_ = 0;
     std::map<std::string, std::pair<int, int>> record_; ///< Plays and wins of each stage.
+    std::map<std::string, int> lossesAt_;               ///< Losses on each stage not yet cleared.
     int tokenHunt_ = 0;
     std::set<std::string> shutToday_;
     std::string lastLost_;
