@@ -265,7 +265,7 @@ constexpr std::string_view kVipRow = "vip2";
 constexpr int kVipPrice = 180;
 /// The losses on one stage that make it a wall: he buys the VIP there, and comes back to it only with revive
 /// coins.
-constexpr int kLossesAtAWall = 10;
+constexpr int kLossesAtAWall = 20;
 
 int tickets() {
     return GameSaveAndLoad::getInstance().ticket();
