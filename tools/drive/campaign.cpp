@@ -443,8 +443,7 @@ public:
         createCharacter(game_, 0, goal_.role);
         claimNoticeGift(game_);
         buyStarStones(game_, kVipPrice);
-        note(fmt::format("gifts taken: gold {} tickets {} star stones {}", profile().money(),
-                         GameSaveAndLoad::getInstance().ticket(),
+        note(fmt::format("gifts taken: gold {} tickets {} star stones {}", profile().money(), tickets(),
                          profile().bagsData->countOf(material::StarStone)));
         prepareAndLeave(game_, report_);
         while (!report_.finished && report_.entries < goal_.mostEntries) {
