@@ -31,6 +31,9 @@ constexpr int kMostFightFrames = 30'000;
 constexpr int kLossesBeforeReplay = 2;
 /// The story levels below the next that he may play again to grow stronger.
 constexpr int kLevelsToGrind = 2;
+/// After the story, the last levels that he may play again: the very last are too hard to win without a
+/// revive, and the dungeons scale with him.
+constexpr int kLevelsToGrindAfterStory = 4;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 /// A long day's play: some hours of stages of two minutes or so. Then he sleeps, and the revive coins and the
 /// plays of each stage come back.
@@ -530,7 +533,7 @@ private:
                 // Too weak for the dungeon: the last levels and the dungeons that he can play, as in the
                 // story.
                 std::vector<std::string> grounds = openDungeons();
-                for (int earlier = std::max(goal_.lastLevel - kLevelsToGrind + 1, 1);
+                for (int earlier = std::max(goal_.lastLevel - kLevelsToGrindAfterStory + 1, 1);
                      earlier <= goal_.lastLevel; ++earlier)
                     grounds.push_back(fmt::format("level{}", earlier));
                 return bestGround(grounds);
@@ -567,8 +570,9 @@ private:
         const bool isDungeon = stage.starts_with("fb");
         if (entriesToday_ < kEntriesPerDay && isDungeon && !enter(game_, stage)) {
             shutToday_.insert(stage);
-            // After the story a shut dungeon is what he waits for.
-            if (report_.highestLevel < goal_.lastLevel)
+            // After the story a shut dungeon that he has yet to clear is what he waits for; one that he only
+            // grinds in gives way to the levels.
+            if (report_.highestLevel < goal_.lastLevel || hasCleared(stage))
                 return;
         } else if (entriesToday_ < kEntriesPerDay && (isDungeon || enter(game_, stage))) {
             playEntered(stage);
