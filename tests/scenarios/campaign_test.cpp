@@ -2,8 +2,11 @@
 #include "drive/campaign.h"
 #include "drive/fight.h"
 #include "drive/hero_shortcut.h"
+#include "game/account/game_save_and_load.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
+#include "game/goods/meteria.h"
+#include "game/goods/package_data.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/stage/enemy_appear_point.h"
 #include "support/test_game.h"
@@ -117,6 +120,10 @@ TEST_P(RealPlayer, ClearsTheFirstLevelsFromANewAccount) {
     EXPECT_EQ(Consts::hero->data.openLevel, 3);
     EXPECT_GT(report.piecesWorn, 0) << "He wore nothing that dropped.";
     EXPECT_GT(report.skillsLearned, 0) << "He learned no skill.";
+    // The notice board's gift: its tickets went on star stones, all but what he keeps for a VIP at a wall.
+    const PackageData& bags = *Consts::hero->data.bagsData;
+    EXPECT_GT(bags.countOf(material::StarStone), 50) << "He took no gift, or bought no stones with it.";
+    EXPECT_LT(GameSaveAndLoad::getInstance().ticket(), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHero, RealPlayer, testing::Range(0, 3));

@@ -2,8 +2,10 @@
 
 #include "drive/fight.h"
 #include "drive/player.h"
+#include "game/account/game_save_and_load.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
+#include "game/core/tip_util.h"
 #include "game/goods/equipment.h"
 #include "game/goods/meteria.h"
 #include "game/goods/package_data.h"
@@ -13,6 +15,7 @@
 #include "game/smithy/advancement.h"
 #include "game/smithy/star_up.h"
 #include "platform/animation_clock.h"
+#include "platform/http.h"
 #include "tinderbox/tb.h"
 
 #include <fmt/format.h>
@@ -24,12 +27,13 @@ namespace iron::drive {
 namespace {
 
 constexpr int kMostFightFrames = 30'000;
-/// Revives spent in one run of a stage before he gives it up and grows stronger.
-constexpr int kRevivesPerRun = 2;
 /// Losses on the next stage before he plays one that he has cleared, to grow stronger.
 constexpr int kLossesBeforeReplay = 2;
 /// The story levels below the next that he may play again to grow stronger.
 constexpr int kLevelsToGrind = 2;
+/// After the story, the last levels that he may play again: the very last are too hard to win without a
+/// revive, and the dungeons scale with him.
+constexpr int kLevelsToGrindAfterStory = 4;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 /// A long day's play: some hours of stages of two minutes or so. Then he sleeps, and the revive coins and the
 /// plays of each stage come back.
@@ -221,8 +225,107 @@ void starGear(Harness& game, CampaignReport& report) {
     closeScreen(game);
 }
 
+/// The code that the notice board gives to new players, under settings and gifts.
+constexpr std::string_view kNoticeGiftCode = "TIESHIGUAN6618";
+/// The village shows the sign-in calendar from this level.
+constexpr int kSignInOpensAt = 6;
+
+/// A box pops up and takes touches only once it has opened.
+constexpr int kOpeningFrames = 30;
+
+void closeTip(Harness& game) {
+    game.waitFor("btnOk");
+    game.step(kOpeningFrames);
+    game.press("btnOk");
+    game.stepUntil([&game] { return !game.find("btnOk"); }, "the box to close");
+}
+
+/// Types the notice board's gift code once, as a new player who has read it.
+void claimNoticeGift(Harness& game) {
+    openFromDrawer(game, "btnset");
+    game.press("礼包");
+    game.waitFor("giftcode");
+    game.type(kNoticeGiftCode);
+    game.press("领取");
+    closeTip(game);
+    // The gift window lies within the settings: two to shut.
+    for (int windows = 0; windows < 2 && covered(); ++windows) {
+        game.press("closebtn");
+        game.step(2);
+    }
+    game.stepUntil([] { return !covered(); }, "the settings to close");
+}
+
+/// The shop's row of star stones and its price in tickets.
+constexpr std::string_view kStarStoneRow = "eq2";
+constexpr int kStarStonePrice = 2;
+/// The most units that the quantity slider offers.
+constexpr int kMostUnits = 101;
+
+/// The VIP that he saves his tickets for, to buy at a wall: its row in the shop and its price. A day's free
+/// revive is a life more on the stage that holds him, and its bonuses help him past it.
+constexpr std::string_view kVipRow = "vip2";
+constexpr int kVipPrice = 180;
+/// The losses on one stage that make it a wall: he buys the VIP there, and comes back to it only with revive
+/// coins.
+constexpr int kLossesAtAWall = 20;
+
+int tickets() {
+    return GameSaveAndLoad::getInstance().ticket();
+}
+
+/// Spends his tickets on star stones, the cheapest way to the stars that hold the later stages, but for the
+/// ones that he keeps.
+void buyStarStones(Harness& game, int keep) {
+    const auto affordable = [keep] { return std::max(tickets() - keep, 0) / kStarStonePrice; };
+    if (affordable() < 1)
+        return;
+    openFromDrawer(game, "btnshop");
+    game.press("clcs");
+    // The slider offers so many at a time.
+    for (int purchases = 0; purchases < 3 && affordable() >= 1; ++purchases) {
+        const int units = std::min(affordable(), kMostUnits);
+        game.press(kStarStoneRow);
+        game.waitFor("huakuai");
+        game.step(kOpeningFrames);
+        const Rect track = Harness::boundsOf(*game.find("huadi"));
+        const Rect knob = Harness::boundsOf(*game.find("huakuai"));
+        const double least = track.x + knob.width / 2;
+        const double most = track.right() - knob.width / 2;
+        // Half a unit past the mark, so that the rounding down lands on it.
+        const double share = std::min((units - 0.5) / (kMostUnits - 1), 0.999);
+        game.drag(knob.centre(), {least + (most - least) * share, knob.centre().y});
+        game.press("btnOk");
+        game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0 && !TipUtil::isBoxOpen(); },
+                       "the purchase");
+    }
+    closeScreen(game);
+}
+
+void buyVip(Harness& game) {
+    openFromDrawer(game, "btnshop");
+    game.press("viplb");
+    game.press(kVipRow);
+    closeTip(game);
+    game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0; }, "the purchase");
+    closeScreen(game);
+}
+
+/// Takes whatever the sign-in calendar holds for the days he has come.
+void signIn(Harness& game) {
+    const Node* calendar = game.find("btn_sign");
+    if (!calendar || !calendar->visible || profile().level() < kSignInOpensAt)
+        return;
+    game.press("btn_sign");
+    game.waitFor("linqubtn");
+    game.press("linqubtn");
+    game.step(2);
+    closeScreen(game);
+}
+
 /// In the village: what he does between outings, then out by the portal.
 void prepareAndLeave(Harness& game, CampaignReport& report) {
+    signIn(game);
     outfit(game, report);
     advanceGear(game, report);
     outfit(game, report);
@@ -281,10 +384,12 @@ bool enter(Harness& game, const std::string& stage) {
 }
 
 /// Plays the stage that has begun and comes back to the map. He spends revive coins, which come a few a day,
-/// only where he tries to get further, never where he only grinds.
+/// only where he tries to get further, never where he only grinds, and there all that he has: a revived hero
+/// goes on against foes whom his last life has worn down, so that each life gains ground on a stage that is
+/// too hard for one.
 bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
     const std::string stageWorld = Harness::world();
-    for (int revives = 0;; ++revives) {
+    for (;;) {
         const FightResult result = fight(game, kMostFightFrames);
         if (result.outcome == Outcome::Cleared) {
             drawCard(game);
@@ -295,8 +400,7 @@ bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
         if (result.outcome == Outcome::Unfinished)
             throw std::runtime_error("the bot could not finish " + stageWorld);
         ++report.deaths;
-        const bool hasCoins = profile().freeReviveNum + profile().reviveGold > 0;
-        if (!mayRevive || revives >= kRevivesPerRun || !hasCoins) {
+        if (!mayRevive || profile().freeReviveNum + profile().reviveGold < 1) {
             game.press("关卡选择");
             game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
             return false;
@@ -340,6 +444,10 @@ public:
         const long firstFrame = AnimationClock::frame();
         typeLogin(game_, goal_.account, "peach-garden");
         createCharacter(game_, 0, goal_.role);
+        claimNoticeGift(game_);
+        buyStarStones(game_, kVipPrice);
+        note(fmt::format("gifts taken: gold {} tickets {} star stones {}", profile().money(), tickets(),
+                         profile().bagsData->countOf(material::StarStone)));
         prepareAndLeave(game_, report_);
         while (!report_.finished && report_.entries < goal_.mostEntries) {
             const auto next = nextStage();
@@ -365,6 +473,15 @@ private:
     [[nodiscard]] bool hasCleared(const std::string& stage) const {
         return std::ranges::find(report_.cleared, stage) != report_.cleared.end();
     }
+
+    /// A stage that has beaten him so often that he takes it on only with revive coins in hand, and grows
+    /// stronger elsewhere till the next day brings them.
+    [[nodiscard]] bool isWall(const std::string& stage) const {
+        const auto found = lossesAt_.find(stage);
+        return found != lossesAt_.end() && found->second >= kLossesAtAWall;
+    }
+
+    static bool hasReviveCoins() { return profile().freeReviveNum + profile().reviveGold > 0; }
 
     /// The dungeons that the map shows him, and that have plays left today.
     [[nodiscard]] std::vector<std::string> openDungeons() const {
@@ -395,8 +512,9 @@ private:
     [[nodiscard]] std::optional<std::string> nextStage() {
         const int level = report_.highestLevel + 1;
         if (level <= goal_.lastLevel) {
-            if (losses_ < kLossesBeforeReplay || level == 1)
-                return fmt::format("level{}", level);
+            const std::string frontier = fmt::format("level{}", level);
+            if ((losses_ < kLossesBeforeReplay && (!isWall(frontier) || hasReviveCoins())) || level == 1)
+                return frontier;
             // Too weak for the next level: the dungeons that are open and the last level, in turn, for their
             // experience and drops.
             std::vector<std::string> grounds = goal_.dungeons ? openDungeons() : std::vector<std::string>{};
@@ -408,8 +526,17 @@ private:
             for (std::size_t i = 0; i < kDungeons.size(); ++i) {
                 const bool shown =
                     i >= kDungeonOpensAt.size() || profile().openLevel >= kDungeonOpensAt.at(i);
-                if (shown && !hasCleared(kDungeons.at(i)) && !skipped_.contains(kDungeons.at(i)))
+                if (!shown || hasCleared(kDungeons.at(i)) || skipped_.contains(kDungeons.at(i)))
+                    continue;
+                if (losses_ < kLossesBeforeReplay && (!isWall(kDungeons.at(i)) || hasReviveCoins()))
                     return kDungeons.at(i);
+                // Too weak for the dungeon: the last levels and the dungeons that he can play, as in the
+                // story.
+                std::vector<std::string> grounds = openDungeons();
+                for (int earlier = std::max(goal_.lastLevel - kLevelsToGrindAfterStory + 1, 1);
+                     earlier <= goal_.lastLevel; ++earlier)
+                    grounds.push_back(fmt::format("level{}", earlier));
+                return bestGround(grounds);
             }
         }
         if (goal_.duel && !report_.duelWon)
@@ -443,8 +570,9 @@ private:
         const bool isDungeon = stage.starts_with("fb");
         if (entriesToday_ < kEntriesPerDay && isDungeon && !enter(game_, stage)) {
             shutToday_.insert(stage);
-            // After the story a shut dungeon is what he waits for.
-            if (report_.highestLevel < goal_.lastLevel)
+            // After the story a shut dungeon that he has yet to clear is what he waits for; one that he only
+            // grinds in gives way to the levels.
+            if (report_.highestLevel < goal_.lastLevel || hasCleared(stage))
                 return;
         } else if (entriesToday_ < kEntriesPerDay && (isDungeon || enter(game_, stage))) {
             playEntered(stage);
@@ -485,6 +613,13 @@ private:
             lastLost_ = stage;
         }
         backToVillage(game_);
+        if (!won && !replay && ++lossesAt_[stage] >= kLossesAtAWall && profile().vip == 0 &&
+            tickets() >= kVipPrice) {
+            buyVip(game_);
+            buyStarStones(game_, 0);
+            note(fmt::format("bought VIP at {}: tickets {} star stones {}", stage, tickets(),
+                             profile().bagsData->countOf(material::StarStone)));
+        }
         prepareAndLeave(game_, report_);
     }
 
@@ -504,6 +639,7 @@ private:
     int losses_ = 0;
     int entriesToday_ = 0;
     std::map<std::string, std::pair<int, int>> record_; ///< Plays and wins of each stage.
+    std::map<std::string, int> lossesAt_;               ///< Losses on each stage not yet cleared.
     int tokenHunt_ = 0;
     std::set<std::string> shutToday_;
     std::string lastLost_;

@@ -4,6 +4,7 @@
 #include "game/controls/direction_button.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
+#include "game/enemy/beasts.h"
 #include "game/enemy/dungeon_rules.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/goods/anger.h"
@@ -25,6 +26,9 @@ constexpr double kSkillReach = 130;
 constexpr double kAngerReach = 250;
 /// How near a foe that has begun to swing must be for him to step away.
 constexpr double kDodgeReach = 90;
+/// A diving butterfly sinks onto him from above and stings the whole way down: he gives it this much room,
+/// whichever way it faces, since it turns faster than he can tell.
+constexpr double kDiveDodgeReach = 220;
 constexpr int kFullCharge = 3;
 
 /// The visible node of that name within a pad.
@@ -148,10 +152,16 @@ private:
         for (const Ptr<TBEntity>& entity : ChangeWorld::currentWorld->getType("enemy")) {
             const auto& enemy = static_cast<const EnemyManager&>(*entity);
             const Rect body = enemy.body();
+            if (enemy.state() != EnemyState::Attack || enemy.isDying())
+                continue;
+            if (dynamic_cast<const Enemy12*>(&enemy)) {
+                if (std::abs(body.centre().x - own.centre().x) < kDiveDodgeReach)
+                    return body;
+                continue;
+            }
             const bool facesHim = enemy.facesLeft() == (body.centre().x > own.centre().x);
             const bool level = body.bottom() > own.y && body.y < own.bottom();
-            if (enemy.state() == EnemyState::Attack && !enemy.isDying() && facesHim && level &&
-                gapTo(body) < kDodgeReach)
+            if (facesHim && level && gapTo(body) < kDodgeReach)
                 return body;
         }
         return std::nullopt;
