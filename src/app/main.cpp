@@ -118,6 +118,8 @@ void run(const Options& options) {
 } // namespace
 } // namespace iron
 
+// Failures of the run are caught and reported below; one in reading the command line ends it, as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     iron::Options options;
     CLI::App app{"Iron Oath (铁誓关), a Three Kingdoms brawler"};

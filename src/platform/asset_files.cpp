@@ -162,6 +162,7 @@ std::vector<AssetSource> findAssets(const fs::path& folder) {
     }
 
     std::vector<AssetSource> sources;
+    sources.reserve(byName.size());
     for (auto& [name, source] : byName) {
         sources.push_back(std::move(source));
     }

@@ -43,7 +43,8 @@ Rect Button::boundsUnder(const Matrix& matrix) const {
 }
 
 Node* Button::hitTest(Point local) {
-    return upState_ ? Node::hitTest(local) : nullptr;
+    // A button takes a touch on its whole face, not only where its pictures are opaque.
+    return upState_ ? Node::hitTest(local) : nullptr; // NOLINT(bugprone-parent-virtual-call)
 }
 
 void Button::onTouch(const TouchEvent& event) {

@@ -54,9 +54,12 @@ struct Painter::Batch {
     /// Runs are searched back this far for one to join, which keeps a crowded frame cheap.
     static constexpr std::size_t kRunsSearched = 48;
 
+    explicit Batch(SDL_Renderer* target)
+        : renderer(target), premultiplied(SDL_SetRenderDrawBlendMode(target, premultipliedBlending()) == 0) {}
+
     SDL_Renderer* renderer;
     /// Premultiplied pictures have no dark fringe when scaled. Only the software renderer cannot blend them.
-    bool premultiplied = SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending()) == 0;
+    bool premultiplied;
     std::vector<Run> runs; ///< Kept with their storage from frame to frame; the first `used` are waiting.
     std::size_t used = 0;
     int calls = 0;
@@ -104,7 +107,8 @@ struct Painter::Batch {
         double right = -INFINITY;
         double bottom = -INFINITY;
         for (int i = 0; i < 4; ++i) {
-            const Point corner{static_cast<double>(i % 2), static_cast<double>(i / 2)};
+            const int row = i / 2;
+            const Point corner{static_cast<double>(i % 2), static_cast<double>(row)};
             const Point at =
                 toScreen.apply(Point{place.x + corner.x * place.width, place.y + corner.y * place.height});
             const Point from{source.x + corner.x * source.width, source.y + corner.y * source.height};

@@ -74,7 +74,8 @@ Rect ScrollContainer::boundsUnder(const Matrix& matrix) const {
 
 Node* ScrollContainer::hitTest(Point local) {
     Node* child = Container::hitTest(local);
-    return child ? child : Node::hitTest(local);
+    // Between its children the list still takes the touch, so that a drag can start there.
+    return child ? child : Node::hitTest(local); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void ScrollContainer::onTouch(const TouchEvent& event) {

@@ -29,7 +29,10 @@ public:
     void pressKey(int code);
 
     Rect boundsUnder(const Matrix& matrix) const override;
-    Node* hitTest(Point local) override { return Node::hitTest(local); }
+    /// The whole field takes the touch, not the text inside it.
+    Node* hitTest(Point local) override {
+        return Node::hitTest(local); // NOLINT(bugprone-parent-virtual-call)
+    }
     void draw(Painter& painter, const Matrix& toScreen, double opacity) override;
 
 protected:

@@ -35,8 +35,11 @@ double alignedStart(Align align, double room, double length) {
 
 TextLayout::TextLayout(std::string_view content, const TextStyle& textStyle, Size boxSize)
     : text(content), style(textStyle), box(boxSize), size(textStyle.size) {
-    if (!style.font.empty() && !(font = assets().getBitmapFont(style.font))) {
-        logError(fmt::format("the font \"{}\" is not loaded", style.font));
+    if (!style.font.empty()) {
+        font = assets().getBitmapFont(style.font);
+        if (!font) {
+            logError(fmt::format("the font \"{}\" is not loaded", style.font));
+        }
     }
     std::u32string all = decodeUtf8(text);
     std::ranges::replace(all, U'\t', U' ');

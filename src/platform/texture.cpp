@@ -32,11 +32,13 @@ Ptr<Texture> Texture::region(const Rect& area, std::string name) const {
 
 Ptr<Texture> Texture::pixelRegion(const Rect& area, std::string name) const {
     const Rect kept = area.intersection({frame_.x, frame_.y, pixels_.width, pixels_.height});
+    if (name.empty()) {
+        name = name_;
+    }
     return make<Texture>(
         bitmap_, density_,
         Rect{pixels_.x + kept.x - frame_.x, pixels_.y + kept.y - frame_.y, kept.width, kept.height},
-        Rect{kept.x - area.x, kept.y - area.y, area.width, area.height},
-        name.empty() ? name_ : std::move(name));
+        Rect{kept.x - area.x, kept.y - area.y, area.width, area.height}, std::move(name));
 }
 
 Rect Texture::paintedArea() const {

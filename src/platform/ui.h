@@ -63,7 +63,8 @@ struct Grid {
     Size step;
 
     Point cell(int index) const {
-        return at + Point{index % columns * step.width, index / columns * step.height};
+        const int row = index / columns;
+        return at + Point{index % columns * step.width, row * step.height};
     }
 };
 

@@ -25,6 +25,8 @@ sigset_t blockStopSignals() {
 
 } // namespace
 
+// Failures of the run are caught and reported below; one in reading the command line ends it, as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace iron::server;
 

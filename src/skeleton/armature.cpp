@@ -62,6 +62,7 @@ void Armature::stack(const Ptr<Node>& picture, int z) {
 
 void Armature::updateBonesZ() {
     std::vector<Bone*> sorted;
+    sorted.reserve(bones_.size());
     for (const auto& [boneName, bone] : bones_)
         sorted.push_back(bone);
     std::ranges::stable_sort(sorted, {}, [](const Bone* bone) { return bone->info.z; });

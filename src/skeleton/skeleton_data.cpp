@@ -31,6 +31,7 @@ void Transform::subtract(const Transform& from, const Transform& to) {
 
 std::vector<std::string> ArmatureData::getSearchList() const {
     std::vector<std::string> names;
+    names.reserve(datas.size());
     for (const auto& [boneName, bone] : datas)
         names.push_back(boneName);
     std::ranges::stable_sort(names, {}, [this](const std::string& bone) { return datas.at(bone).z; });

@@ -61,7 +61,7 @@ protected:
 
     /// The character as the next login would find it, and the save object that holds it.
     wire::Value loadStored(HeroData& stored) {
-        const wire::Value save = storedSave();
+        wire::Value save = storedSave();
         readProfile(save.get("save1"), stored);
         return save;
     }

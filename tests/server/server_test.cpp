@@ -209,6 +209,7 @@ TEST_F(Server, TheWalletNeitherOverdrawsNorOverflows) {
     std::atomic<int> taken = 0;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(40);
         for (int i = 0; i < 40; ++i) {
             threads.emplace_back(
                 [&] { taken += guan.ask("ticket/minus", tickets(guan, 7))["Result"].get<int>(); });

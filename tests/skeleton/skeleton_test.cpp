@@ -74,7 +74,7 @@ protected:
         return names;
     }
 
-    static auto near(std::vector<double> values) { return Pointwise(DoubleNear(1e-9), std::move(values)); }
+    static auto near(std::vector<double> values) { return Pointwise(DoubleNear(1e-9), values); }
 
     GpuFactory factory;
     Ptr<Armature> armature;
@@ -123,7 +123,8 @@ TEST_F(Skeleton, GarbledDescriptionsAreRefusedOrPlay) {
         } catch (const InvalidSkeleton&) {
             continue;
         }
-        if ((armature = factory.buildArmature("s"))) {
+        armature = factory.buildArmature("s");
+        if (armature) {
             armature->animation.play("m");
             track(armature->animation.currentFrame, 20);
             ++played;

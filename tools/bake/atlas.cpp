@@ -90,7 +90,8 @@ void cutReel(const Group& animation, const std::vector<Sprite>& sprites, std::ve
     for (const std::size_t frame : animation.frames) {
         if (!groupOf.contains(originals[frame])) {
             const int pixels = sprites[frame].bitmap.width * sprites[frame].bitmap.height;
-            if ((filled += pixels) >= kReelPagePixels) {
+            filled += pixels;
+            if (filled >= kReelPagePixels) {
                 groups.push_back({animation.reel, {}});
                 filled = pixels;
             }

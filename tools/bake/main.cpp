@@ -46,6 +46,8 @@ int bakeAll(const Plan& plan, BakeOptions options) {
 
 } // namespace
 
+// Failures of the run are caught and reported below; one in reading the command line ends it, as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     CLI::App app("Turns the sources in art/ and sound/ into the files that Iron Oath loads.");
     fs::path source = ".";

@@ -58,6 +58,7 @@ bool benchSaves(const std::vector<ServerClient>& clients, double seconds) {
     std::atomic<int> failed = 0;
     const auto start = Clock::now();
     std::vector<std::jthread> threads;
+    threads.reserve(clients.size());
     for (const ServerClient& client : clients) {
         threads.emplace_back([&] {
             for (int round = 0; secondsSince(start) < seconds; ++round) {

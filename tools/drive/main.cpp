@@ -7,6 +7,8 @@
 
 #include <iostream>
 
+// Failures of the run are caught and reported below; one in reading the command line ends it, as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     iron::drive::HarnessOptions options;
     std::string size = "1280x720";

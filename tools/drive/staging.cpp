@@ -33,7 +33,7 @@ void emptyStage(Harness& game) {
 }
 
 Ptr<EnemyManager> release(Harness& game, int type, double distance) {
-    const Ptr<EnemyManager> enemy = EnemyPool::getInstance().idle(type);
+    Ptr<EnemyManager> enemy = EnemyPool::getInstance().idle(type);
     if (!enemy)
         throw std::invalid_argument(fmt::format("the stage has no idle enemy of type {}", type));
     enemy->x = heroCentre().x + distance;

@@ -83,7 +83,7 @@ Ptr<TextInput> LoginWindow::addField(Container& window, const char* caption, dou
     ui::label(window,
               {.text = caption, .at = {56, y}, .box = {76, 54}, .size = 28, .color = ui::colour::kInk});
     ui::inset(window, {142, y, 350, 54}, ui::Tone::Dark);
-    const auto field = window.add<TextInput>(
+    auto field = window.add<TextInput>(
         318, 54, TextStyle{.size = 26, .color = ui::colour::kCream, .hAlign = HAlign::Left});
     field->moveTo({158, y});
     return field;

@@ -17,7 +17,7 @@ constexpr double kFigureScale = 0.8;
 constexpr double kChosenScale = 1.2 * kFigureScale;
 
 Ptr<Image> addFigure(Container& parent, int role, Point soles) {
-    const auto figure = parent.add<Image>(fmt::format("figure_{}", heroRole(role).word));
+    auto figure = parent.add<Image>(fmt::format("figure_{}", heroRole(role).word));
     figure->pivotX = figure->width() / 2;
     figure->pivotY = 420;
     figure->moveTo(soles);
@@ -25,7 +25,7 @@ Ptr<Image> addFigure(Container& parent, int role, Point soles) {
 }
 
 Ptr<Image> addRing(Container& parent, double x) {
-    const auto ring = parent.add<Image>("guanquan0000");
+    auto ring = parent.add<Image>("guanquan0000");
     ring->pivotX = ring->width() / 2;
     ring->pivotY = 300;
     ring->moveTo({x, kFloorY});

@@ -60,7 +60,7 @@ void ItemCell::onPageTap(std::function<void()> call) {
 }
 
 Ptr<Image> addIcon(Container& parent, const BaseGoods& item, Point centre, double size) {
-    const auto icon = parent.addChild(item.makeIcon());
+    auto icon = parent.addChild(item.makeIcon());
     icon->name = item.displayName();
     icon->setScale(size / std::max(icon->width(), icon->height()));
     ui::centreAt(*icon, centre);
@@ -68,7 +68,7 @@ Ptr<Image> addIcon(Container& parent, const BaseGoods& item, Point centre, doubl
 }
 
 Ptr<Container> addFrame(Container& parent, const FrameOptions& options, std::function<void()> onTap) {
-    const auto frame = parent.add<Container>();
+    auto frame = parent.add<Container>();
     frame->name = options.name;
     frame->moveTo(options.centre);
     ui::picture(*frame, {.texture = options.texture, .size = {options.size, options.size}, .centred = true});

@@ -17,8 +17,9 @@ void PagedCells::fill(Container& content, const std::vector<Ptr<BaseGoods>>& ite
     content.removeChildren(true);
     const int perPage = columns * kRows;
     for (int place = 0; place < kPages * perPage; ++place) {
+        const int pageIndex = place / perPage;
         const ui::Grid page{
-            .at = {place / perPage * columns * kStep, 0}, .columns = columns, .step = {kStep, kStep}};
+            .at = {pageIndex * columns * kStep, 0}, .columns = columns, .step = {kStep, kStep}};
         const auto item = place < std::ssize(items) ? items[place] : nullptr;
         const auto cell = content.add<ItemCell>(item.get());
         cell->name = fmt::format("kuang{}", place);

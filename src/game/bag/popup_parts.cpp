@@ -31,7 +31,7 @@ void edgeForContrast(TextField& text) {
 
 Ptr<Button> actionButton(Container& parent, const ui::ButtonOptions& options, std::function<void()> action) {
     const bool enabled = action != nullptr;
-    const auto button = ui::button(parent, options, std::move(action));
+    auto button = ui::button(parent, options, std::move(action));
     ui::setEnabled(*button, enabled);
     return button;
 }

@@ -71,7 +71,7 @@ void CardRow::grantPrize() {
 }
 
 Ptr<BaseGoods> CardRow::show(const RewardRow& reward, const Clip& card) {
-    const Ptr<BaseGoods> item = Getspecial::Getgoods(reward.id, reward.count);
+    Ptr<BaseGoods> item = Getspecial::Getgoods(reward.id, reward.count);
     const Point corner{card.x, card.y};
     const auto icon = addChild(item->makeIcon());
     icon->setScale(1.15);

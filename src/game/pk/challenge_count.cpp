@@ -88,7 +88,7 @@ int ChallengeCount::price() const {
 }
 
 std::string ChallengeCount::text() const {
-    const std::string count = "可挑战次数:" + std::to_string(profile_.pknum) + "/" + std::to_string(kMax);
+    std::string count = "可挑战次数:" + std::to_string(profile_.pknum) + "/" + std::to_string(kMax);
     if (isFull())
         return count;
     return count + "   挑战次数回复时间:  " + std::to_string(huifen_) + ":" + std::to_string(huimiao_);

@@ -82,7 +82,7 @@ void PKLamp::MosterState(EnemyState, double, bool, std::optional<int>, bool) {
         changeModel(--hp < 0 ? Flight::Falling : Flight::Hit);
 }
 
-void PKLamp::down() {
+void PKLamp::down() { // NOLINT(bugprone-virtual-near-miss)
     const HeroData& player = Consts::hero->data;
     const bool heals = chance(kHealingChance);
     GoodsDrop::drop(make<Potion>(heals, (heals ? player.totalHP() : player.totalMP()) / 3.0), {x + 50, y});

@@ -25,7 +25,7 @@ private:
     Ptr<Clip> addClip(std::string_view prefix);
     void changeModel(Flight flight);
     void launch();
-    void down();
+    void down(); // NOLINT(bugprone-virtual-near-miss): the lantern's own drop, apart from the foes' Down.
 
     Ptr<Clip> rise_;
     Ptr<Clip> hit_;

@@ -43,7 +43,7 @@ Size gridSize(int columns, double rows) {
 }
 
 Ptr<ItemCell> addCell(Container& grid, const BaseGoods* item, int place, int columns) {
-    const auto cell = grid.add<ItemCell>(item);
+    auto cell = grid.add<ItemCell>(item);
     cell->setScale(kCellSize / ItemCell::kSize);
     cell->moveTo(ui::Grid{.columns = columns, .step = {kCellStep, kCellStep}}.cell(place));
     return cell;
@@ -51,7 +51,7 @@ Ptr<ItemCell> addCell(Container& grid, const BaseGoods* item, int place, int col
 
 Ptr<Image> addArrow(Container& content, Point centre) {
     // By its atlas: in a stage, the marker that points the way ahead has a frame of the same name.
-    const auto arrow = content.add<Image>(assets().atlas("newbags")->texture("jiantou0000"));
+    auto arrow = content.add<Image>(assets().atlas("newbags")->texture("jiantou0000"));
     arrow->centrePivot();
     arrow->moveTo(centre);
     return arrow;

@@ -39,8 +39,8 @@ bool isClaimable(std::size_t gift) {
 
 /// Days count from 1.
 double dayX(int day) {
-    return (day - 1) / kDaysPerPage * kPageWidth +
-           ((day - 1) % kDaysPerPage + 0.5) * kView.width / kDaysPerPage;
+    const int page = (day - 1) / kDaysPerPage;
+    return page * kPageWidth + ((day - 1) % kDaysPerPage + 0.5) * kView.width / kDaysPerPage;
 }
 
 /// A red thread from a day down to its gift.
@@ -114,8 +114,8 @@ void Signdo::addDay(Container& calendar, int day) {
 
 void Signdo::addGift(Container& calendar, int index, Ptr<BaseGoods> goods) {
     const int day = kGiftDays[index];
-    const Point centre{index / kGiftsPerPage * kPageWidth +
-                           (index % kGiftsPerPage + 0.5) * kView.width / kGiftsPerPage,
+    const int page = index / kGiftsPerPage;
+    const Point centre{page * kPageWidth + (index % kGiftsPerPage + 0.5) * kView.width / kGiftsPerPage,
                        kGiftY};
     addThread(calendar, dayX(day), centre.x, profile().signNum >= day ? ui::colour::kDarkRed : 0xB89868);
 

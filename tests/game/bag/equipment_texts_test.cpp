@@ -11,6 +11,7 @@ using testing::ElementsAre;
 
 std::vector<bool> reached(const SetBlock& block) {
     std::vector<bool> flags;
+    flags.reserve(block.lines.size());
     for (const auto& line : block.lines) {
         flags.push_back(line.reached);
     }

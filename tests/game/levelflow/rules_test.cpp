@@ -19,6 +19,7 @@ constexpr DateTime kNewYearsEve{2026, 11, 31, 23, 58, 30};
 
 std::vector<Goods> goodsOf(const std::vector<RewardRow>& rows) {
     std::vector<Goods> goods;
+    goods.reserve(rows.size());
     for (const RewardRow& row : rows) {
         goods.emplace_back(row.id, row.count);
     }

@@ -28,6 +28,7 @@ struct Sheet {
 
 Sheet packSheet(const std::vector<NamedPiece>& pieces, std::string_view pivot) {
     std::vector<Sprite> sprites;
+    sprites.reserve(pieces.size());
     for (const NamedPiece& named : pieces) {
         sprites.push_back(named.piece.sprite);
     }
@@ -119,6 +120,7 @@ std::string keyAttributes(const Hero& hero, const Hero::Frame& frame, std::size_
 
 std::string keysXml(const Hero& hero, const Hero::Move& move, std::size_t bone) {
     std::vector<std::string> keys;
+    keys.reserve(move.frames.size());
     for (const Hero::Frame& frame : move.frames) {
         keys.push_back(keyAttributes(hero, frame, bone));
     }
