@@ -20,7 +20,7 @@ constexpr std::int64_t kForgettingEvery = 60;
 /// A screen that loads is drawn over the last one, whose pictures stay on the GPU until it goes: unpacking
 /// all of a stage's pictures meanwhile would hold both places in memory at once. Beyond this share, the rest
 /// unpack on other threads as the first pictures reach the GPU, well before the stage's later foes show.
-constexpr std::size_t kAheadBudget = 16 << 20;
+constexpr std::size_t kAheadBudget = 8 << 20;
 constexpr std::int64_t kNotYetDrawn = -1;
 constexpr std::int64_t kUnpacking = -2;
 
