@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 #include "platform/bitmap_font.h"
 #include "platform/files.h"
+#include "platform/residents.h"
 
 #include <pugixml.hpp>
 
@@ -36,7 +37,7 @@ Ptr<pugi::xml_document> readXml(const fs::path& file) {
 
 Ptr<Texture> readPicture(const AssetSource::Page& page, const std::string& name, bool unpack) {
     auto bitmap = Bitmap::fromFile(page.picture);
-    if (!bitmap || (unpack && !bitmap->unpack())) {
+    if (!bitmap || (unpack && Residents::get().mayUnpackAhead(bitmap) && !bitmap->unpack())) {
         damaged(page.picture);
     }
     return Texture::whole(std::move(bitmap), page.density, name);

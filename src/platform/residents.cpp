@@ -17,6 +17,12 @@ constexpr std::int64_t kUnshownDrawings = 240;
 /// the choice of hero; it unpacks again should that screen come back.
 constexpr std::int64_t kForgottenDrawings = 1800;
 constexpr std::int64_t kForgettingEvery = 60;
+/// A screen that loads is drawn over the last one, whose pictures stay on the GPU until it goes: unpacking
+/// all of a stage's pictures meanwhile would hold both places in memory at once. Beyond this share, the rest
+/// unpack on other threads as the first pictures reach the GPU, well before the stage's later foes show.
+constexpr std::size_t kAheadBudget = 8 << 20;
+constexpr std::int64_t kNotYetDrawn = -1;
+constexpr std::int64_t kUnpacking = -2;
 
 } // namespace
 
@@ -67,9 +73,23 @@ void Residents::endDrawing() {
     ++drawing_;
 }
 
+bool Residents::mayUnpackAhead(const Ptr<Bitmap>& bitmap) {
+    const std::scoped_lock lock(aheadLock_);
+    if (aheadBytes_ > 0 && aheadBytes_ + bitmap->byteCount() > kAheadBudget) {
+        deferred_.push_back(bitmap);
+        return false;
+    }
+    if (ahead_.try_emplace(bitmap.get(), kUnpacking).second) {
+        aheadBytes_ += bitmap->byteCount();
+    }
+    return true;
+}
+
 void Residents::unpackedAhead(Bitmap& bitmap) {
     const std::scoped_lock lock(aheadLock_);
-    ahead_.try_emplace(&bitmap, -1);
+    const auto [entry, added] = ahead_.try_emplace(&bitmap, kNotYetDrawn);
+    entry->second = kNotYetDrawn;
+    aheadBytes_ += added ? bitmap.byteCount() : 0;
 }
 
 void Residents::forget(Bitmap& bitmap) {
@@ -77,22 +97,53 @@ void Residents::forget(Bitmap& bitmap) {
         evict(bitmap);
     }
     const std::scoped_lock lock(aheadLock_);
-    ahead_.erase(&bitmap);
+    if (const auto entry = ahead_.find(&bitmap); entry != ahead_.end()) {
+        stopAhead(entry);
+    }
+}
+
+void Residents::stopAhead(std::map<Bitmap*, std::int64_t>::iterator entry) {
+    aheadBytes_ -= entry->first->byteCount();
+    ahead_.erase(entry);
 }
 
 void Residents::dropUnshownPixels() {
     const std::scoped_lock lock(aheadLock_);
     for (auto entry = ahead_.begin(); entry != ahead_.end();) {
         auto& [bitmap, since] = *entry;
-        if (since < 0) {
+        if (since == kUnpacking) {
+            ++entry;
+            continue;
+        }
+        if (since == kNotYetDrawn) {
             since = drawing_;
         }
-        if (bitmap->pixels_.empty() || drawing_ - since >= kUnshownDrawings) {
+        const bool taken = bitmap->pixels_.empty() && !bitmap->coming_.valid();
+        if (taken || drawing_ - since >= kUnshownDrawings) {
             Pixels{}.swap(bitmap->pixels_);
-            entry = ahead_.erase(entry);
+            bitmap->coming_ = {};
+            stopAhead(entry++);
         } else {
             ++entry;
         }
+    }
+    unpackDeferred();
+}
+
+void Residents::unpackDeferred() {
+    while (!deferred_.empty()) {
+        const Ptr<Bitmap> bitmap = deferred_.front().lock();
+        if (bitmap && aheadBytes_ > 0 && aheadBytes_ + bitmap->byteCount() > kAheadBudget) {
+            return;
+        }
+        deferred_.pop_front();
+        if (!bitmap || bitmap->gpu_ || !bitmap->pixels_.empty() || bitmap->coming_.valid() ||
+            ahead_.contains(bitmap.get())) {
+            continue;
+        }
+        bitmap->coming_ = std::async(std::launch::async, bitmap->source_);
+        ahead_.emplace(bitmap.get(), kNotYetDrawn);
+        aheadBytes_ += bitmap->byteCount();
     }
 }
 
