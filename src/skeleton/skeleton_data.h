@@ -29,7 +29,6 @@ struct Transform {
     int tweenRotate = 0; ///< Whole extra turns on the way to this place.
 
     double rotation() const { return skewY; }
-    void setRotation(double angle) { skewX = skewY = angle; }
 
     /// Becomes `to - from`, turning the short way unless `to` asks for whole turns.
     void subtract(const Transform& from, const Transform& to);

@@ -2,6 +2,8 @@
 #include "bake/sound/recipe.h"
 #include "bake/sound/studio.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 namespace iron::bake {

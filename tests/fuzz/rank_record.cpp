@@ -3,11 +3,10 @@
 
 #include "game/hero/rank_record.h"
 #include "fuzz/target.h"
-#include "game/bag/stat_summing.h"
 #include "game/goods/equipment.h"
 #include "game/goods/equipments.h"
-#include "game/goods/package_data.h"
 #include "game/hero/hero_data.h"
+#include "game/pk/hero_ai.h"
 #include "wire/tables.h"
 
 #include <pugixml.hpp>
@@ -45,14 +44,7 @@ void requireInsideTables(const RankRecord& record) {
 /// As the arena dresses an opponent, less the body on screen.
 void requireFiniteStrength(const RankRecord& record) {
     HeroData data;
-    data.setLevel(record.level);
-    data.vip = record.vip;
-    data.cultureAttack = record.cultureAttack;
-    data.cultureDefense = record.cultureDefense;
-    data.cultureHp = record.cultureHp;
-    data.cultureMp = record.cultureMp;
-    data.bagsData->usedArray = record.worn;
-    changePoin(data);
+    dressFromRecord(data, record);
     for (const double figure : {data.attack(), data.defense(), data.crit(), data.dodge(), data.speed(),
                                 data.revertHP(), data.revertMP()}) {
         require(std::isfinite(figure), "an opponent's figures are finite");

@@ -3,8 +3,10 @@
 
 #include "fuzz/target.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace iron::fuzz {

@@ -4,6 +4,8 @@
 #include "wire/base64.h"
 #include "wire/compression.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 #include <numbers>

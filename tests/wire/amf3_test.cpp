@@ -2,6 +2,8 @@
 
 #include "support/mutation.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <sstream>

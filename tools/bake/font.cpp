@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
+
 namespace iron::bake {
 
 BitmapFont::BitmapFont(const Declaration& declaration)

@@ -13,6 +13,7 @@
 #include "game/core/myscroll.h"
 #include "game/core/tip_util.h"
 #include "game/goods/equipment.h"
+#include "game/goods/equipments.h"
 #include "game/goods/package_data.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/hero/costume.h"

@@ -2,12 +2,12 @@
 
 #include "game/bag/hero_screen.h"
 #include "game/bag/stat_summing.h"
-#include "game/goods/equipments.h"
 
 namespace iron {
 
 class Equipment;
 class Myscroll;
+enum WornSlot : int;
 namespace skeleton {
 class Armature;
 }

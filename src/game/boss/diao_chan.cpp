@@ -1,5 +1,7 @@
 #include "game/boss/diao_chan.h"
 
+#include <fmt/format.h>
+
 namespace iron {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "game/enemy/all_enemies.h"
 #include "game/enemy/dungeon_rules.h"
 
+#include <fmt/format.h>
+
 namespace iron {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "game/hero/base_hero_entity.h"
 #include "game/hud/head_base.h"
 
+#include <fmt/format.h>
+
 namespace iron {
 namespace {
 

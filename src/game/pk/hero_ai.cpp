@@ -158,8 +158,12 @@ Ptr<BaseHeroEntity> makeOpponent(const RankRecord& record, const std::string& us
     for (const SkillSlot slot : kSkillSlots)
         opponent->skill(slot).level = record.skillLevels[indexOf(slot)];
 
-    HeroData& data = opponent->data;
-    data.name = userId;
+    opponent->data.name = userId;
+    dressFromRecord(opponent->data, record);
+    return opponent;
+}
+
+void dressFromRecord(HeroData& data, const RankRecord& record) {
     data.setLevel(record.level);
     data.vip = record.vip;
     data.cultureAttack = record.cultureAttack;
@@ -168,7 +172,6 @@ Ptr<BaseHeroEntity> makeOpponent(const RankRecord& record, const std::string& us
     data.cultureMp = record.cultureMp;
     data.bagsData->usedArray = record.worn;
     changePoin(data);
-    return opponent;
 }
 
 } // namespace iron

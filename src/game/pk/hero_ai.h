@@ -62,4 +62,7 @@ private:
 /// Null when the record names no hero.
 Ptr<BaseHeroEntity> makeOpponent(const RankRecord& record, const std::string& userId);
 
+/// Gives `data` the level, culture and worn equipment of a rank record, and sums its figures from them.
+void dressFromRecord(HeroData& data, const RankRecord& record);
+
 } // namespace iron

@@ -6,6 +6,7 @@
 #include "game/controls/direction_button.h"
 #include "game/core/change_world.h"
 #include "game/core/consts.h"
+#include "game/core/widgets.h"
 #include "game/enemy/enemy_pool.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/hud/head_base.h"

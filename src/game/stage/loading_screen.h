@@ -2,10 +2,11 @@
 
 #include "game/core/base_world.h"
 #include "game/core/consts.h"
-#include "game/core/widgets.h"
 #include "platform/singleton.h"
 
 namespace iron {
+
+class ProgressBar;
 
 /// Each time it enters a world it runs the road `Consts::loadindex`: releases the last screen's assets, loads
 /// the next one's, builds what that needs and switches to it.

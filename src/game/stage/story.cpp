@@ -7,6 +7,8 @@
 #include "game/stage/stage_layout.h"
 #include "tinderbox/tb_world.h"
 
+#include <fmt/format.h>
+
 namespace iron {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "skeleton/gpu_factory.h"
 #include "support/test_game.h"
 
+#include <fmt/format.h>
+
 #include <pugixml.hpp>
 
 namespace iron {

@@ -7,6 +7,8 @@
 #include "game/stage/view_controller.h"
 #include "support/skirmish.h"
 
+#include <fmt/format.h>
+
 namespace iron {
 namespace {
 
