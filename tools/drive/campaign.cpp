@@ -274,6 +274,12 @@ int tickets() {
     return GameSaveAndLoad::getInstance().ticket();
 }
 
+/// Until the shop's answer has come and its box has gone.
+void waitForPurchase(Harness& game) {
+    game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0 && !TipUtil::isBoxOpen(); },
+                   "the purchase");
+}
+
 /// Spends his tickets on star stones, the cheapest way to the stars that hold the later stages, but for the
 /// ones that he keeps.
 void buyStarStones(Harness& game, int keep) {
@@ -296,8 +302,7 @@ void buyStarStones(Harness& game, int keep) {
         const double share = std::min((units - 0.5) / (kMostUnits - 1), 0.999);
         game.drag(knob.centre(), {least + (most - least) * share, knob.centre().y});
         game.press("btnOk");
-        game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0 && !TipUtil::isBoxOpen(); },
-                       "the purchase");
+        waitForPurchase(game);
     }
     closeScreen(game);
 }
@@ -307,7 +312,7 @@ void buyVip(Harness& game) {
     game.press("viplb");
     game.press(kVipRow);
     closeTip(game);
-    game.stepUntil([] { return Http::pending() == 0 && TipUtil::waittime == 0; }, "the purchase");
+    waitForPurchase(game);
     closeScreen(game);
 }
 
@@ -350,6 +355,10 @@ void waitADay(Harness& game, CampaignReport& report) {
     openFromDrawer(game, "btnset");
     game.press("切换角色");
     continueCharacter(game, 0);
+}
+
+bool hasReviveCoins() {
+    return profile().freeReviveNum + profile().reviveGold > 0;
 }
 
 /// From the map into a stage; false when its plays for the day are spent or it is shut.
@@ -400,7 +409,7 @@ bool playStage(Harness& game, CampaignReport& report, bool mayRevive) {
         if (result.outcome == Outcome::Unfinished)
             throw std::runtime_error("the bot could not finish " + stageWorld);
         ++report.deaths;
-        if (!mayRevive || profile().freeReviveNum + profile().reviveGold < 1) {
+        if (!mayRevive || !hasReviveCoins()) {
             game.press("关卡选择");
             game.waitForWorld(ChangeWorld::SELECTLEVEL_WORLD);
             return false;
@@ -481,7 +490,18 @@ private:
         return found != lossesAt_.end() && found->second >= kLossesAtAWall;
     }
 
-    static bool hasReviveCoins() { return profile().freeReviveNum + profile().reviveGold > 0; }
+    /// Whether he takes on a stage that he has yet to clear, rather than growing stronger elsewhere first.
+    [[nodiscard]] bool takesOn(const std::string& stage) const {
+        return losses_ < kLossesBeforeReplay && (!isWall(stage) || hasReviveCoins());
+    }
+
+    /// The open dungeons, then the story levels from `first` to `last`: where he grows stronger.
+    [[nodiscard]] std::vector<std::string> groundsToGrind(bool dungeons, int first, int last) const {
+        std::vector<std::string> grounds = dungeons ? openDungeons() : std::vector<std::string>{};
+        for (int level = std::max(first, 1); level <= last; ++level)
+            grounds.push_back(fmt::format("level{}", level));
+        return grounds;
+    }
 
     /// The dungeons that the map shows him, and that have plays left today.
     [[nodiscard]] std::vector<std::string> openDungeons() const {
@@ -513,14 +533,11 @@ private:
         const int level = report_.highestLevel + 1;
         if (level <= goal_.lastLevel) {
             const std::string frontier = fmt::format("level{}", level);
-            if ((losses_ < kLossesBeforeReplay && (!isWall(frontier) || hasReviveCoins())) || level == 1)
+            if (takesOn(frontier) || level == 1)
                 return frontier;
-            // Too weak for the next level: the dungeons that are open and the last level, in turn, for their
+            // Too weak for the next level: the dungeons that are open and the last levels, for their
             // experience and drops.
-            std::vector<std::string> grounds = goal_.dungeons ? openDungeons() : std::vector<std::string>{};
-            for (int earlier = std::max(level - kLevelsToGrind, 1); earlier < level; ++earlier)
-                grounds.push_back(fmt::format("level{}", earlier));
-            return bestGround(grounds);
+            return bestGround(groundsToGrind(goal_.dungeons, level - kLevelsToGrind, level - 1));
         }
         if (goal_.dungeons) {
             for (std::size_t i = 0; i < kDungeons.size(); ++i) {
@@ -528,15 +545,12 @@ private:
                     i >= kDungeonOpensAt.size() || profile().openLevel >= kDungeonOpensAt.at(i);
                 if (!shown || hasCleared(kDungeons.at(i)) || skipped_.contains(kDungeons.at(i)))
                     continue;
-                if (losses_ < kLossesBeforeReplay && (!isWall(kDungeons.at(i)) || hasReviveCoins()))
+                if (takesOn(kDungeons.at(i)))
                     return kDungeons.at(i);
-                // Too weak for the dungeon: the last levels and the dungeons that he can play, as in the
+                // Too weak for the dungeon: the dungeons that he can play and the last levels, as in the
                 // story.
-                std::vector<std::string> grounds = openDungeons();
-                for (int earlier = std::max(goal_.lastLevel - kLevelsToGrindAfterStory + 1, 1);
-                     earlier <= goal_.lastLevel; ++earlier)
-                    grounds.push_back(fmt::format("level{}", earlier));
-                return bestGround(grounds);
+                return bestGround(
+                    groundsToGrind(true, goal_.lastLevel - kLevelsToGrindAfterStory + 1, goal_.lastLevel));
             }
         }
         if (goal_.duel && !report_.duelWon)

@@ -1,13 +1,13 @@
 #include "game/enemy/hit_feedback.h"
 
+#include "game/core/text_lift.h"
 #include "game/enemy/all_enemies.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/hud/head_base.h"
 #include "platform/ui.h"
 #include "tinderbox/tb_world.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace iron {
 namespace {
@@ -15,9 +15,6 @@ namespace {
 /// About what a number of a few digits fills of its field, and the height of its line.
 constexpr double kNumberWidth = 70;
 constexpr double kLineHeight = 28;
-constexpr int kMostLifts = 6;
-/// A number lifted above another lies a line above it, give or take the last digit of a double.
-constexpr double kRoundingRoom = 0.5;
 
 } // namespace
 
@@ -33,21 +30,15 @@ void TextHp::added() {
 }
 
 void TextHp::liftClear() {
-    // A flurry of blows on a crowd gives many numbers at once, where the foes stand close: stacked, none of
-    // them could be read. A few lines are enough; a number never climbs further, however many still hang
-    // there. All rise at one speed, so numbers apart stay apart.
-    const auto covers = [this](const Ptr<TBEntity>& entity) {
-        const auto* other = dynamic_cast<const TextHp*>(entity.get());
-        return other && other != this && std::abs(other->x - x) < kNumberWidth &&
-               std::abs(other->top() - top()) < kLineHeight - kRoundingRoom;
-    };
-    for (int lift = 0; lift < kMostLifts; ++lift) {
-        const auto& numbers = world->getType(type);
-        const auto covered = std::ranges::find_if(numbers, covers);
-        if (covered == numbers.end())
-            return;
-        y = static_cast<const TextHp&>(**covered).top() - kLineHeight - text_->y;
+    // A flurry of blows on a crowd gives many numbers at once, where the foes stand close.
+    std::vector<TextSpot> others;
+    for (const Ptr<TBEntity>& entity : world->getType(type)) {
+        if (const auto* other = dynamic_cast<const TextHp*>(entity.get()); other && other != this)
+            others.push_back({other->x, other->top()});
     }
+    const double lifted = clearTop({x, top()}, others, kNumberWidth, kLineHeight);
+    if (lifted != top())
+        y = lifted - text_->y;
 }
 
 void TextHp::update() {

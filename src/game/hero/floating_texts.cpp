@@ -1,9 +1,9 @@
 #include "game/hero/floating_texts.h"
 
+#include "game/core/text_lift.h"
 #include "platform/random.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace iron {
 namespace {
@@ -24,9 +24,6 @@ constexpr double kRisePerFrame = 2;
 constexpr double kScatterHeight = 80;
 constexpr double kTextWidth = 120; ///< About what a number or a gain fills, of its 200 wide field.
 constexpr double kLineHeight = 32;
-constexpr int kMostLifts = 6;
-/// A text lifted above another lies a line above it, give or take the last digit of a double.
-constexpr double kRoundingRoom = 0.5;
 
 const Kind& kindNamed(std::string_view name) {
     for (const Kind& kind : kKinds)
@@ -51,17 +48,11 @@ void FloatingTexts::show(Container& world, const Rect& body, const std::string& 
 }
 
 void FloatingTexts::liftClear(TextField& field) const {
-    // A burst of blows or a row of felled foes gives many texts at once: stacked, none of them could be read.
-    // A few lines are enough; a text never climbs further, however many still hang there.
-    for (int lift = 0; lift < kMostLifts; ++lift) {
-        const auto covered = std::ranges::find_if(texts_, [&field](const Ptr<TextField>& other) {
-            return std::abs(other->x - field.x) < kTextWidth &&
-                   std::abs(other->y - field.y) < kLineHeight - kRoundingRoom;
-        });
-        if (covered == texts_.end())
-            return;
-        field.y = (*covered)->y - kLineHeight;
-    }
+    std::vector<TextSpot> others;
+    others.reserve(texts_.size());
+    for (const Ptr<TextField>& other : texts_)
+        others.push_back({other->x, other->y});
+    field.y = clearTop({field.x, field.y}, others, kTextWidth, kLineHeight);
 }
 
 void FloatingTexts::update() {
