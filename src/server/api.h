@@ -23,6 +23,8 @@ public:
         std::string_view body;
         std::string_view token;
         bool once = false;
+        /// Who sent it: one key for each host, so that an IPv6 network's /64 counts once.
+        std::string_view peer;
     };
 
     struct Answer {

@@ -3,7 +3,11 @@
 #include "wire/body.h"
 
 #include <fmt/format.h>
+#include <arpa/inet.h>
 #include <httplib.h>
+
+#include <algorithm>
+#include <array>
 
 namespace iron::server {
 namespace {
@@ -17,6 +21,23 @@ std::string_view pathOf(const httplib::Request& request) {
 
 bool isServed(const httplib::Request& request) {
     return Api::serves(request.method, pathOf(request));
+}
+
+/// One key for each host that a player may hold: an IPv4 address, or the /64 network of an IPv6 one, which a
+/// single line to a home is given whole.
+std::string peerOf(const std::string& address) {
+    constexpr std::string_view kMappedIpv4 = "::ffff:";
+    if (address.starts_with(kMappedIpv4) && address.find('.') != std::string::npos) {
+        return address.substr(kMappedIpv4.size());
+    }
+    in6_addr ipv6{};
+    if (inet_pton(AF_INET6, address.c_str(), &ipv6) != 1) {
+        return address;
+    }
+    std::fill(std::begin(ipv6.s6_addr) + 8, std::end(ipv6.s6_addr), 0);
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET6, &ipv6, text.data(), text.size());
+    return std::string(text.data()) + "/64";
 }
 
 std::string tokenOf(const httplib::Request& request) {
@@ -77,8 +98,9 @@ void HttpServer::addRoutes(const Log& logRequest, const Log& logError) {
     using Routing = httplib::Server::HandlerResponse;
 
     const auto respond = [this, logError](const Request& request, Response& response, std::string_view body) {
+        const std::string peer = peerOf(request.remote_addr);
         const Api::Answer answer =
-            api_.answer({pathOf(request), body, tokenOf(request), request.has_param("once")});
+            api_.answer({pathOf(request), body, tokenOf(request), request.has_param("once"), peer});
         response.status = answer.status;
         response.set_content(answer.body, "application/json");
         if (logError && !answer.error.empty()) {
