@@ -6,6 +6,7 @@
 #include "platform/text_input.h"
 #include "support/hero_game.h"
 #include "wire/body.h"
+#include "wire/json.h"
 
 #include <fmt/format.h>
 
@@ -292,6 +293,125 @@ TEST_F(LostClaim, IsAskedAgainAndGrantedOnce) {
     expectControl();
     EXPECT_EQ(giftsGranted(), 1);
     EXPECT_EQ(seen["events"], 3);
+}
+
+/// The balance that an answer brings, and how the game fares with it: first an answer that is lost, then
+/// balances that no server can hold (below zero, not whole, beyond what the game counts in, or no number).
+const std::optional<wire::Json> kLostOrImpossible[] = {
+    std::nullopt, -999999, -1,   12.5,         "12.5",  1e12, 2147483648.0, "-3",
+    "",           "1e3",   " 7", "9999999999", nullptr, true, "7x",         wire::Json::array()};
+
+/// What the player sees of the balance, what the save keeps of it, and what else he was told or given.
+struct Outcome {
+    std::string shown;
+    int kept = 0;
+    int copy = 0;
+    bool timeOutBox = false;
+    int gold = 0;
+
+    bool operator==(const Outcome&) const = default;
+    friend void PrintTo(const Outcome& o, std::ostream* out) {
+        *out << fmt::format("shown {}, kept {}, copy {}, time-out box {}, gold {}", o.shown, o.kept, o.copy,
+                            o.timeOutBox, o.gold);
+    }
+};
+
+/// The real server's answers on one path, with their `Ticket` written over or the whole answer lost.
+class BalanceAnswers : public NetworkFaults {
+protected:
+    void SetUp() override {
+        NetworkFaults::SetUp();
+        Http::setTransport([this](const HttpRequest& request, const HttpCallback& callback) {
+            const bool meant = rewrite_ && request.url.find(path_) != std::string::npos;
+            Http::overNetwork(request, [=, rewrite = rewrite_](const HttpResult& answer) {
+                callback(meant ? rewrite(answer) : answer);
+            });
+        });
+        // The server's balance moves on behind the game's copy, which only an answer can bring up to it.
+        UserDataService::ToAddTicket(Consts::uid, kMoreOnServer);
+        game.step(2);
+        openShop();
+    }
+
+    void answerOn(const std::string& path, const std::optional<wire::Json>& balance) {
+        path_ = path;
+        rewrite_ = [balance](const HttpResult& answer) {
+            if (!balance) {
+                return HttpResult();
+            }
+            wire::Json json = wire::parseJson(wire::decodeBody(answer.body).value()).value();
+            json["Ticket"] = *balance;
+            return HttpResult{true, 200, wire::encodeBody(wire::writeJson(json))};
+        };
+    }
+
+    /// As an older server may send it.
+    void balanceAsDigitsOn(const std::string& path) {
+        path_ = path;
+        rewrite_ = [](const HttpResult& answer) {
+            wire::Json json = wire::parseJson(wire::decodeBody(answer.body).value()).value();
+            json["Ticket"] = json["Ticket"].dump();
+            return HttpResult{true, 200, wire::encodeBody(wire::writeJson(json))};
+        };
+    }
+
+    Outcome outcome() {
+        return {dynamic_cast<TextField&>(*game.find("tickettxt")).text, saves().ticket(),
+                saves().saveOb.get("ticket").asInt(), game.sees(TipUtil::kTimeOutText), profile().money()};
+    }
+
+    /// Once the answer has been handled; then closes the box.
+    Outcome after(const std::function<void()>& act) {
+        act();
+        game.step(3);
+        const Outcome seen = outcome();
+        TipUtil::hideHandler();
+        return seen;
+    }
+
+    static constexpr int kMoreOnServer = 500;
+    std::string path_;
+    std::function<HttpResult(const HttpResult&)> rewrite_;
+};
+
+/// A balance that cannot be one is no answer to the query: not shown, not kept in the save's copy, and the
+/// query fares exactly as one whose answer was lost. Digits are read as the number.
+TEST_F(BalanceAnswers, ThatCannotBeOneAreNoneToTheQuery) {
+    const Outcome unchanged{std::to_string(kStartTickets), kStartTickets, kStartTickets, true,
+                            profile().money()};
+    for (const auto& balance : kLostOrImpossible) {
+        answerOn("ticket/query", balance);
+        EXPECT_EQ(after([&] { game.press("刷新点券"); }), unchanged) << (balance ? balance->dump() : "lost");
+    }
+    balanceAsDigitsOn("ticket/query");
+    const int onServer = kStartTickets + kMoreOnServer;
+    EXPECT_EQ(after([&] { game.press("刷新点券"); }),
+              (Outcome{std::to_string(onServer), onServer, onServer, false, profile().money()}));
+}
+
+/// A purchase answered with a balance that cannot be one may have been paid: it is asked about again, as
+/// one whose answer was lost, and delivered once, with the server's balance.
+TEST_F(BalanceAnswers, ThatCannotBeOneLeaveAPurchaseToBeAskedAgainAndDeliveredOnce) {
+    int onServer = kStartTickets + kMoreOnServer;
+    for (const auto& balance : kLostOrImpossible) {
+        const std::string row = balance ? balance->dump() : "lost";
+        answerOn("shop/buyitem", balance);
+        const Outcome before = outcome();
+        EXPECT_EQ(after([&] { buyInShop(); }),
+                  (Outcome{before.shown, before.kept, before.copy, true, before.gold}))
+            << row;
+        rewrite_ = nullptr;
+        game.step(5 * kFramesPerSecond);
+        onServer -= 10;
+        EXPECT_EQ(outcome(),
+                  (Outcome{std::to_string(onServer), onServer, onServer, false, before.gold + kWelcomeGold}))
+            << row;
+    }
+    balanceAsDigitsOn("shop/buyitem");
+    const Outcome before = outcome();
+    onServer -= 10;
+    EXPECT_EQ(after([&] { buyInShop(); }),
+              (Outcome{std::to_string(onServer), onServer, onServer, false, before.gold + kWelcomeGold}));
 }
 
 /// A save download that fails or cannot be read never passes for an account with no save: the first save of

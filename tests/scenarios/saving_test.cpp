@@ -1,3 +1,4 @@
+#include "common/scratch_folder.h"
 #include "game/core/tip_util.h"
 #include "game/net/server_timer_util.h"
 #include "support/hero_game.h"
@@ -123,6 +124,40 @@ TEST_F(Saving, EachTicketRequestEndsForItsOwnCaller) {
     game.step(4 * kFramesPerSecond);
     EXPECT_EQ(saves().ticket(), 25);
     EXPECT_THAT(told, ElementsAre("overdraft-", "twenty+", "ten+", "late+"));
+}
+
+/// A stored record whose revive counts lie below nothing, loaded by the player's own road, shows none.
+TEST(ADamagedRecord, ShowsNoReviveCountBelowNothingInTheVillage) {
+    const ScratchFolder folder;
+    const drive::HarnessOptions options{.data = folder.path()};
+    inEarlierRun([&] {
+        TestGame game(options);
+        drive::logIn(game);
+        Value::List damaged = richRecord();
+        damaged[21] = std::numeric_limits<int>::min();
+        damaged[22] = Value::list({-5, 2});
+        GameSaveAndLoad::getInstance().saveOb.set("save1", Value::list(damaged));
+        std::optional<int> stored;
+        UserDataService::ToCommitUserData(
+            Consts::uid, Consts::uname, wire::getFakeData(GameSaveAndLoad::getInstance().saveOb, 0.5),
+            UserDataService::platform(), [&](const auto& answer) { stored = answer.value().Result; });
+        game.stepUntil([&] { return stored.has_value(); }, "the damaged save");
+        EXPECT_EQ(stored, 1);
+        game.quit();
+    });
+    TestGame game(options);
+    Consts::firstOpenGame = true; // Keeps the notice board from covering the drawer.
+    game.waitFor("startgame");
+    game.press("开始游戏");
+    game.waitFor("刘备 Lv37");
+    game.stepUntil([] { return TipUtil::waittime == 0; }, "the balance");
+    game.press("开始游戏");
+    game.waitForWorld(ChangeWorld::VILLAGE_WORLD);
+    game.press("addbtn");
+    game.step(20);
+    EXPECT_EQ(dynamic_cast<TextField&>(*game.find("txtfh")).text, "0");
+    EXPECT_EQ(Consts::hero->data.reviveGold, 0);
+    EXPECT_EQ(Consts::hero->data.freeReviveNum, 0);
 }
 
 TEST(ALoadedCharacter, LosesATimeLimitedPieceWhenTheServerClockHasPassedIt) {

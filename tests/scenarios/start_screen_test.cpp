@@ -44,6 +44,22 @@ auto countRequests(const TestGame& game, std::string_view path) {
                                  [&](const auto& url) { return url.find(path) != url.npos; });
 }
 
+/// Steps a wait to its time-out one frame at a time: from the frame of the time-out on, the start screen's
+/// own box shows, and the dialog layer's never does, not even for a frame.
+void expectOnlyTheStartScreensTimeOutBox(TestGame& game) {
+    ASSERT_GT(TipUtil::waittime, 0);
+    for (int frame = 0; frame < TipUtil::kWaitFrames && TipUtil::waittime > 0; ++frame) {
+        game.step();
+        ASSERT_FALSE(game.sees(TipUtil::kTimeOutText)) << "frame " << frame;
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(TipUtil::waittime, 0);
+        EXPECT_TRUE(game.sees(kNoNetwork));
+        EXPECT_FALSE(game.sees(TipUtil::kTimeOutText));
+        game.step();
+    }
+}
+
 /// A data folder, for tests that start the game more than once or change the server's settings.
 class StartScreen : public testing::Test {
 protected:
@@ -262,6 +278,34 @@ TEST_F(StartScreen, ANewerVersionLeadsToItsDownloadAndNoFurther) {
     game.press("确定");
     EXPECT_EQ(opened, "https://example.org/get");
     EXPECT_TRUE(Runtime::exiting());
+}
+
+TEST_F(StartScreen, ATimeOutOfTheStartUpShowsOnlyItsOwnBox) {
+    TestGame game({.server = "http://127.0.0.1:1"});
+    expectOnlyTheStartScreensTimeOutBox(game);
+    game.press("确定");
+    EXPECT_EQ(countRequests(game, "version/android"), 2);
+}
+
+TEST_F(StartScreen, ATimeOutOfTheLoginShowsOnlyItsOwnBoxAndTheVillageTheDialogLayers) {
+    TestGame game(options);
+    game.holdAnswers("queryuserdata");
+    logIn(game);
+    expectOnlyTheStartScreensTimeOutBox(game);
+    game.press("确定");
+    game.releaseAnswers();
+    game.waitFor("newgame");
+    game.stepUntil([] { return TipUtil::waittime == 0; }, "the balance");
+    game.press("newgame");
+    game.waitForWorld(ChangeWorld::VILLAGE_WORLD);
+    game.step(3);
+    TipUtil::hideHandler();
+
+    // Elsewhere a time-out is met by the dialog layer's own box.
+    TipUtil::getWaitTip();
+    game.step(TipUtil::kWaitFrames);
+    EXPECT_TRUE(game.sees(TipUtil::kTimeOutText));
+    EXPECT_FALSE(game.sees(kNoNetwork));
 }
 
 TEST_F(StartScreen, AnUnreachableServerIsTriedFourTimes) {

@@ -282,8 +282,23 @@ void readOptionalFields(const Value& record, HeroData& profile) {
             assign(member, record.at(field));
         }
     });
-    if (profile.pk1Vs1Score == 0) {
-        profile.pk1Vs1Score = kStartingMerit;
+}
+
+/// The game only ever raises these from nothing, and spends them only while enough is left: below nothing a
+/// record is damaged, and the village would show the number, or count on from it, as it stands.
+void clampCounts(HeroData& profile) {
+    for (int* count : {&profile.reviveGold, &profile.freeReviveNum, &profile.shopUpdateNum, &profile.signNum,
+                       &profile.cultureNum, &profile.pk1Vs1Win, &profile.pk1Vs1Lost, &profile.pk1Vs1Score,
+                       &profile.prestige, &profile.todaylotterynum, &profile.skillpoint,
+                       &profile.resetskillnum, &profile.buyskillpointnum, &profile.pknum}) {
+        *count = std::max(*count, 0);
+    }
+    for (auto* scores : {&profile.highestScore, &profile.easyScore, &profile.hardScore}) {
+        std::ranges::for_each(*scores, [](int& score) { score = std::max(score, 0); });
+    }
+    constexpr std::size_t kPlaysOfTheDay = 1;
+    for (auto& stage : profile.levelTotalTime) {
+        stage[kPlaysOfTheDay] = std::max(stage[kPlaysOfTheDay], 0);
     }
 }
 
@@ -373,6 +388,11 @@ void readProfile(const Value& record, HeroData& profile) {
     readVip(record.at(kVip), profile);
     readDailyCounts(record, profile);
     readOptionalFields(record, profile);
+    clampCounts(profile);
+    // A stored 0 is a hero who never fought, and starts with some merit; so is one whose count was damaged.
+    if (profile.pk1Vs1Score == 0) {
+        profile.pk1Vs1Score = kStartingMerit;
+    }
     openLastLevel(profile);
 }
 

@@ -52,6 +52,11 @@ menuPanel::menuPanel() {
 void menuPanel::added() {
     moveTo({(Consts::viewWidth() - Consts::GWidth) / 2, (Consts::viewHeight() - Consts::GHeight) / 2});
     GameEngine::SetBackImage(assets().texture("backimg0000"), true);
+    // Met as the time-out happens, so that the dialog layer's own box never shows in its place.
+    TipUtil::answerTimeOuts(*this, [this] {
+        TipUtil::hideHandler();
+        TipUtil::getTip2("网络不给力呀", true, guard([this] { Chongshi(); }));
+    });
 
     if (Consts::changeid) {
         // The run may have passed midnight since the clock was read.
@@ -66,14 +71,6 @@ void menuPanel::added() {
     } else {
         TipUtil::getWaitTip();
         askVersion();
-    }
-}
-
-void menuPanel::update() {
-    if (TipUtil::isnonet) {
-        TipUtil::HideWaitTip();
-        TipUtil::hideHandler();
-        TipUtil::getTip2("网络不给力呀", true, guard([this] { Chongshi(); }));
     }
 }
 

@@ -17,7 +17,6 @@ public:
     menuPanel();
 
     void added() override;
-    void update() override;
     /// Also ends every wait for an answer, and lets the next menu build a fresh panel.
     void destroy() override;
 

@@ -185,6 +185,13 @@ void Box::addCancel(Point at, double scale) {
                [this] { answer(onCancel); });
 }
 
+/// The screen that meets a time-out with a box of its own.
+struct TimeOutAnswer {
+    std::weak_ptr<const void> owner;
+    Callback answer;
+};
+TimeOutAnswer timeOutAnswer;
+
 /// A purchase or a gift code may still go through, so these screens wait for as long as it can.
 bool waitsForAnswer() {
     const std::string world = ChangeWorld::runningKey();
@@ -204,6 +211,11 @@ void countDown() {
     }
     TipUtil::isnonet = true;
     TipUtil::HideWaitTip();
+    if (!timeOutAnswer.owner.expired()) {
+        // A copy: the answer may hand the time-outs to another.
+        const Callback answer = timeOutAnswer.answer;
+        return answer();
+    }
     TipUtil::getTip2(TipUtil::kTimeOutText);
 }
 
@@ -272,6 +284,10 @@ void TipUtil::hideHandler() {
 
 bool TipUtil::isBoxOpen() {
     return layer && layer->boxOpen();
+}
+
+void TipUtil::answerTimeOuts(const Owner& owner, Callback answer) {
+    timeOutAnswer = {owner.token(), std::move(answer)};
 }
 
 void TipUtil::getWaitTip() {

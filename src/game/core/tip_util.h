@@ -45,6 +45,9 @@ public:
     static void hideHandler();
     static bool isBoxOpen();
 
+    /// While `owner` lives, a time-out runs `answer` in place of opening the box of `kTimeOutText`: a screen
+    /// that meets it with a box of its own is the only one to show. A later call takes the place of this one.
+    static void answerTimeOuts(const Owner& owner, Callback answer);
     /// Shows the spinner for 30 seconds; one that shows keeps its count.
     static void getWaitTip();
     static void HideWaitTip();

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 
 namespace iron {
 namespace {
@@ -62,23 +64,55 @@ std::optional<VersionAnswer> readVersion(const std::string& text) {
     return VersionAnswer{looseInt(*json, "Result"), looseText(*json, "Url"), looseInt(*json, "Serverlist")};
 }
 
-/// Without both members a balance of 0 would be read, and shown, and stored with the next save.
-std::optional<TicketAnswer> readTickets(const std::string& text) {
-    const auto json = wire::parseJson(text);
-    if (!json || !json->is_object() || !hasNumber(*json, "Result") || !hasNumber(*json, "Ticket")) {
+/// A balance is a whole number of tickets from 0 to what an int holds, sent as a number or as its digits.
+std::optional<int> ticketCount(const Json& json) {
+    const auto member = json.find("Ticket");
+    if (member == json.end()) {
         return std::nullopt;
     }
-    return TicketAnswer{looseInt(*json, "Result"), looseInt(*json, "Ticket")};
+    if (member->is_number_unsigned()) {
+        const auto count = member->get<std::uint64_t>();
+        return count <= INT_MAX ? std::optional(static_cast<int>(count)) : std::nullopt;
+    }
+    if (member->is_number_float()) {
+        const double count = member->get<double>();
+        const bool whole = count >= 0 && count <= INT_MAX && std::trunc(count) == count;
+        return whole ? std::optional(static_cast<int>(count)) : std::nullopt;
+    }
+    const std::string* text = member->get_ptr<const std::string*>();
+    if (!text) {
+        return std::nullopt; // A number below zero, or neither a number nor text.
+    }
+    int count = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), count);
+    const bool whole = !text->empty() && error == std::errc() && end == text->data() + text->size();
+    return whole && count >= 0 ? std::optional(count) : std::nullopt;
 }
 
-/// An answer that names no order is none: the order may have been paid, and is asked about again.
+/// Without a balance that can be one, a wrong one would be read, and shown, and stored with the next save.
+std::optional<TicketAnswer> readTickets(const std::string& text) {
+    const auto json = wire::parseJson(text);
+    if (!json || !json->is_object() || !hasNumber(*json, "Result")) {
+        return std::nullopt;
+    }
+    const auto balance = ticketCount(*json);
+    return balance ? std::optional(TicketAnswer{looseInt(*json, "Result"), *balance}) : std::nullopt;
+}
+
+/// An answer that names no order, or gives a balance that cannot be one, is none: the order may have been
+/// paid, and is asked about again. A refusal need not give the balance, which is then not read.
 std::optional<PurchaseAnswer> readPurchase(const std::string& text) {
     const auto json = wire::parseJson(text);
     if (!json || !json->is_object() || !hasNumber(*json, "Result") || !json->contains("Sendmark")) {
         return std::nullopt;
     }
+    const auto balance = ticketCount(*json);
+    const bool paid = looseInt(*json, "Result") == 1;
+    if (!balance && (paid || json->contains("Ticket"))) {
+        return std::nullopt;
+    }
     return PurchaseAnswer{looseInt(*json, "Result"), looseText(*json, "Sendmark"), looseInt(*json, "Id"),
-                          looseInt(*json, "Num"), looseInt(*json, "Ticket")};
+                          looseInt(*json, "Num"), balance.value_or(0)};
 }
 
 PvpEntry readPvpEntry(const Json& json) {

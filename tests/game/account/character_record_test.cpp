@@ -102,6 +102,51 @@ TEST_F(CharacterRecord, WhatCannotBeLoadedWholeIsRefused) {
     }
 }
 
+/// A count below nothing loads as nothing, and is written so; the rich record's own counts are kept.
+TEST_F(CharacterRecord, CountsBelowNothingLoadAsNothing) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    struct Case {
+        std::size_t field;
+        Value damage;
+        int (*count)(const HeroData&);
+        int kept; ///< In the rich record.
+        int loaded = 0;
+    };
+    const Case cases[] = {
+        {21, kLowest, [](const HeroData& p) { return p.reviveGold; }, 17},
+        {21, -1e18, [](const HeroData& p) { return p.reviveGold; }, 17},
+        {22, Value::list({-5, kLowest}), [](const HeroData& p) { return p.freeReviveNum; }, 1},
+        {22, Value::list({-5, kLowest}), [](const HeroData& p) { return p.shopUpdateNum; }, 2},
+        {31, -1, [](const HeroData& p) { return p.signNum; }, 12},
+        {36, kLowest, [](const HeroData& p) { return p.cultureNum; }, 9},
+        {41, -2, [](const HeroData& p) { return p.pk1Vs1Win; }, 41},
+        {42, -2, [](const HeroData& p) { return p.pk1Vs1Lost; }, 42},
+        {43, -7, [](const HeroData& p) { return p.pk1Vs1Score; }, 43, 5},
+        {61, kLowest, [](const HeroData& p) { return p.prestige; }, 61},
+        {67, -1, [](const HeroData& p) { return p.todaylotterynum; }, 6},
+        {69, kLowest, [](const HeroData& p) { return p.skillpoint; }, 7},
+        {70, -1, [](const HeroData& p) { return p.resetskillnum; }, 8},
+        {71, -1, [](const HeroData& p) { return p.buyskillpointnum; }, 9},
+        {80, kLowest, [](const HeroData& p) { return p.pknum; }, 1},
+        {26, Value::list({-300}), [](const HeroData& p) { return p.highestScore[0]; }, 100},
+        {28, Value::list({kLowest}), [](const HeroData& p) { return p.easyScore[0]; }, 200},
+        {29, Value::list({-1}), [](const HeroData& p) { return p.hardScore[0]; }, 300},
+        {72, Value::list({Value::list({1, kLowest, 3})}),
+         [](const HeroData& p) { return p.levelTotalTime[0][1]; }, 2},
+    };
+    for (const Case& damaged : cases) {
+        EXPECT_EQ(damaged.count(*load()), damaged.kept) << "field " << damaged.field;
+        const Value kept = fields[damaged.field];
+        fields[damaged.field] = damaged.damage;
+        const auto profile = load();
+        EXPECT_EQ(damaged.count(*profile), damaged.loaded) << "field " << damaged.field;
+        HeroData reloaded;
+        readProfile(getSaveArray({}, *profile), reloaded);
+        EXPECT_EQ(damaged.count(reloaded), damaged.loaded) << "field " << damaged.field << ", saved again";
+        fields[damaged.field] = kept;
+    }
+}
+
 TEST_F(CharacterRecord, GemListsAreMadeFiveKnownGems) {
     const Value gems = Value::list({"Jiahp9", 4, "Jiamp2", "", "", "Jiahp0"});
     fields[15] = Value::list({Value::list({26, -1, 99, 0, 0, gems, Value::list({true}), 1000})});
