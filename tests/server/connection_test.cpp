@@ -132,6 +132,7 @@ TEST(HostLanes, ServesAFewOfAHostAtOnceAndHandsTheRestTheirTurnInOrder) {
 TEST(SlowSenders, HoldAFewWorkersOfTheirOwnHostAndLeaveTheRestToOthers) {
     constexpr int kDrips = 150;
     constexpr auto kDripInterval = 2s;
+    constexpr int kLeastRounds = 2;
     constexpr int kMostRounds = 5;
     constexpr double kPromptSeconds = 4;
 
@@ -162,11 +163,11 @@ TEST(SlowSenders, HoldAFewWorkersOfTheirOwnHostAndLeaveTheRestToOthers) {
                 return secondsSince(start);
             });
         }
-        std::this_thread::sleep_for(kDripInterval);
-        // Once the owner is answered, one full interval of the attack has been seen.
-        if (login.wait_for(0s) == std::future_status::ready) {
+        // Once the owner is answered and the drips have gone on past their first byte, all has been seen.
+        if (round + 1 >= kLeastRounds && login.wait_for(0s) == std::future_status::ready) {
             break;
         }
+        std::this_thread::sleep_for(kDripInterval);
     }
     const double attackSeconds = secondsSince(attack);
     const auto turnedAway = std::ranges::count_if(drips, [](const auto& drip) { return drip->ended(); });
