@@ -1,19 +1,35 @@
 #include "server/http_server.h"
 
+#include "server/host_lanes.h"
 #include "wire/body.h"
 
-#include <fmt/format.h>
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 
 namespace iron::server {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
+/// Connections of a host that may wait for each of its lanes, and of all hosts for each worker: enough for
+/// the players behind a busy proxy to queue, few enough that the descriptors they hold stay far from the
+/// process's limit.
+constexpr std::size_t kWaitingPerLane = 4;
+constexpr std::size_t kWaitingPerWorker = 4;
+constexpr std::size_t kReadBufferBytes = 4096;
 
 std::string_view pathOf(const httplib::Request& request) {
     return std::string_view(request.path).substr(request.path.starts_with('/') ? 1 : 0);
@@ -38,6 +54,182 @@ std::string peerOf(const std::string& address) {
     std::array<char, INET6_ADDRSTRLEN> text{};
     inet_ntop(AF_INET6, &ipv6, text.data(), text.size());
     return std::string(text.data()) + "/64";
+}
+
+struct Address {
+    std::string ip;
+    int port = 0;
+};
+
+/// The address in the form that the library gives a request's `remote_addr`, which `peerOf` reads.
+Address addressOf(int socket, int (*name)(int, sockaddr*, socklen_t*)) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        return {};
+    }
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), size, host.data(), host.size(),
+                    service.data(), service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+        return {};
+    }
+    return {host.data(), std::atoi(service.data())};
+}
+
+template <typename Call>
+auto retried(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+bool waitFor(int socket, short events, int timeoutMs) {
+    pollfd ready{.fd = socket, .events = events, .revents = 0};
+    return retried([&] { return poll(&ready, 1, timeoutMs); }) > 0;
+}
+
+void closeSocket(int socket) {
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+/// A connection whose request must arrive whole by a deadline: a client that sends a byte now and then,
+/// each in time for the wait on a single read, would otherwise hold its worker for as long as it likes.
+/// Writing keeps the library's own time-out for each write.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int socket, Clock::time_point deadline, int writeTimeoutMs)
+        : socket_(socket), deadline_(deadline), writeTimeoutMs_(writeTimeoutMs),
+          remote_(addressOf(socket, getpeername)) {}
+
+    bool is_readable() const override {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        return left > 0 && waitFor(socket_, POLLIN, static_cast<int>(left));
+    }
+
+    bool is_writable() const override { return waitFor(socket_, POLLOUT, writeTimeoutMs_) && isOpen(); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (next_ < filled_) {
+            return take(bytes, size);
+        }
+        if (!is_readable()) {
+            return -1;
+        }
+        if (size >= buffer_.size()) {
+            return retried([&] { return recv(socket_, bytes, size, 0); });
+        }
+        const ssize_t count = retried([&] { return recv(socket_, buffer_.data(), buffer_.size(), 0); });
+        if (count <= 0) {
+            return count;
+        }
+        next_ = 0;
+        filled_ = static_cast<std::size_t>(count);
+        return take(bytes, size);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        if (!is_writable()) {
+            return -1;
+        }
+        return retried([&] { return send(socket_, bytes, size, MSG_NOSIGNAL); });
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = remote_.ip;
+        port = remote_.port;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        const Address local = addressOf(socket_, getsockname);
+        ip = local.ip;
+        port = local.port;
+    }
+
+    socket_t socket() const override { return socket_; }
+
+private:
+    ssize_t take(char* bytes, std::size_t size) {
+        const std::size_t count = std::min(size, filled_ - next_);
+        std::memcpy(bytes, buffer_.data() + next_, count);
+        next_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    /// A client that has closed its end cannot read an answer.
+    bool isOpen() const {
+        if (!waitFor(socket_, POLLIN, 0)) {
+            return true;
+        }
+        char byte = 0;
+        return retried([&] { return recv(socket_, &byte, 1, MSG_PEEK); }) > 0;
+    }
+
+    int socket_;
+    Clock::time_point deadline_;
+    int writeTimeoutMs_;
+    Address remote_;
+    std::array<char, kReadBufferBytes> buffer_{};
+    std::size_t next_ = 0;
+    std::size_t filled_ = 0;
+};
+
+/// The library's server, taking up each connection itself: its request has a deadline, and the host that
+/// sent it a few lanes (see HostLanes).
+class GuardedServer final : public httplib::Server {
+public:
+    GuardedServer(std::chrono::milliseconds requestDeadline, HostLanes::Limits limits)
+        : requestDeadline_(requestDeadline), lanes_(limits) {}
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const std::string host = peerOf(addressOf(socket, getpeername).ip);
+        switch (lanes_.arrive(host, socket)) {
+        case HostLanes::Turn::Wait:
+            return true;
+        case HostLanes::Turn::Refuse:
+            closeSocket(socket);
+            return false;
+        case HostLanes::Turn::Serve:
+            break;
+        }
+        // The lane passes to the host's next waiting connection, on this same worker.
+        for (std::optional<socket_t> next = socket; next; next = lanes_.next(host)) {
+            serve(*next);
+        }
+        return true;
+    }
+
+    void serve(socket_t socket) {
+        // Once the server stops, what still waits is closed unread, as the library does.
+        if (svr_sock_ != INVALID_SOCKET) {
+            const auto writeTimeout =
+                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_);
+            DeadlineStream stream(
+                socket, Clock::now() + requestDeadline_,
+                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(writeTimeout).count()));
+            // One request for each connection, so this is its last.
+            bool closed = false;
+            process_request(stream, true, closed, nullptr);
+        }
+        closeSocket(socket);
+    }
+
+    std::chrono::milliseconds requestDeadline_;
+    HostLanes lanes_;
+};
+
+HostLanes::Limits limitsOf(const HttpServer::Options& options) {
+    // A host that may take every worker needs no lanes; so it is with the game's own server and its player.
+    if (options.lanesPerHost >= options.threads) {
+        constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
+        return {kUnbounded, 0, 0};
+    }
+    return {options.lanesPerHost, options.lanesPerHost * kWaitingPerLane,
+            options.threads * kWaitingPerWorker};
 }
 
 std::string tokenOf(const httplib::Request& request) {
@@ -70,7 +262,7 @@ int readBody(const httplib::Request& request, const httplib::ContentReader& read
 
 HttpServer::HttpServer(Options options)
     : api_(options.dataDir, std::move(options.settings), std::move(options.nowMs)),
-      http_(std::make_unique<httplib::Server>()) {
+      http_(std::make_unique<GuardedServer>(options.requestDeadline, limitsOf(options))) {
     http_->new_task_queue = [threads = options.threads] {
         return std::make_unique<httplib::ThreadPool>(threads).release();
     };

@@ -2,6 +2,7 @@
 
 #include "server/api.h"
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -24,6 +25,13 @@ public:
         /// 0 takes any free port.
         int port = 0;
         std::size_t threads = 64;
+        /// The longest that a request may take to arrive whole, headers and body, from when a worker takes it
+        /// up. The time taken to answer it does not count.
+        std::chrono::milliseconds requestDeadline{8000};
+        /// The connections of one host that are served at once. Its further ones wait their turn without a
+        /// worker, up to four for each of these lanes, and beyond that are closed unanswered. As large as
+        /// `threads`, it bounds nothing.
+        std::size_t lanesPerHost = 16;
         Clock nowMs;
         Log logRequest;
         Log logError;

@@ -23,6 +23,8 @@ public:
     std::string id;
     std::string name;
     std::string token;
+    /// The local address that requests leave from; empty for any.
+    std::string source;
 
     /// Returns the service's answer, and takes on the account if that is a login.
     Json login(const std::string& accountName, const std::string& password = "a-good-password") {
@@ -59,6 +61,9 @@ private:
         client->set_tcp_nodelay(true);
         client->set_read_timeout(60);
         client->set_bearer_token_auth(token);
+        if (!source.empty()) {
+            client->set_interface(source);
+        }
         return client;
     }
 
