@@ -53,9 +53,8 @@ private:
 /// The kinds of board that every zone keeps, by the last three digits of a board's id.
 enum class BoardKind {
     AllHeroes = 201,
-    /// 202, 203 and 204: one for the heroes of each role.
+    /// 202, 203 and 204: one for the heroes of each role, in the order of the roles.
     FirstRole = 202,
-    LastRole = 204,
     Ladder = 205,
     Merit = 206,
 };
