@@ -8,6 +8,7 @@ namespace {
 
 /// The game submits two at a time.
 constexpr std::size_t kMaxSubmissions = 16;
+constexpr int kRoles = 3;
 
 struct Standing {
     std::int64_t rank = 0;
@@ -52,10 +53,35 @@ Json rowsFrom(Database& db, int board, std::int64_t firstRank, int count) {
     return list;
 }
 
+/// The rows that the game keeps of one account: on the hero boards one for each of its heroes, by role;
+/// on the merit board one for each of its characters.
+bool fitsBoard(const Board& board, int recordIndex) {
+    switch (board.kind) {
+    case BoardKind::AllHeroes:
+        return recordIndex < kRoles;
+    case BoardKind::Merit:
+        return isCharacterKey(recordIndex);
+    case BoardKind::Ladder:
+        // The ladder keeps places, not scores: it has paths of its own.
+        return false;
+    default:
+        return recordIndex == static_cast<int>(board.kind) - static_cast<int>(BoardKind::FirstRole);
+    }
+}
+
+/// A read may name any board of a zone on offer: one that holds no scores has none to show.
+int boardOf(const Call& call) {
+    return call.board(call.fields()).id;
+}
+
 Json submitScore(const Call& call, const Fields& fields) {
     fields.requireActor("Id", call.account.id());
-    const int board = fields.numberFrom(0, "Idx");
+    const Board target = call.board(fields);
+    const int board = target.id;
     const int recordIndex = fields.numberFrom(0, "Record_Index");
+    if (!fitsBoard(target, recordIndex)) {
+        throw Refusal{Refusal::kMalformed};
+    }
     const Standing last = standingOf(call, board, recordIndex);
     // The name is the account's, whatever the request says: nobody enters a board as someone else.
     call.db.run(
@@ -89,11 +115,11 @@ Json boardPage(const Call& call) {
     const Fields fields = call.fields();
     const int size = std::min(fields.numberFrom(0, "Pgs"), kMaxPageRows);
     const std::int64_t pagesBefore = fields.numberFrom(1, "Pgn") - 1;
-    return rowsFrom(call.db, fields.numberFrom(0, "Idx"), pagesBefore * size + 1, size);
+    return rowsFrom(call.db, boardOf(call), pagesBefore * size + 1, size);
 }
 
 Json boardRowsOfPlayer(const Call& call) {
-    const int board = call.fields().numberFrom(0, "Idx");
+    const int board = boardOf(call);
     Rows rows = call.db.query("SELECT record_index, player, name, score, data, entry FROM scores "
                               "INDEXED BY scores_by_name WHERE board = ? AND name = ? "
                               "ORDER BY score DESC, entry LIMIT ?",
@@ -107,7 +133,7 @@ Json boardRowsOfPlayer(const Call& call) {
 
 Json boardRowsAroundPlayer(const Call& call) {
     const Fields fields = call.fields();
-    const int board = fields.numberFrom(0, "Idx");
+    const int board = boardOf(call);
     const int count = std::min(fields.numberFrom(0, "Num"), kMaxPageRows);
     Rows own =
         call.db.query("SELECT score, entry FROM scores WHERE board = ? AND name = ? AND record_index = ?",

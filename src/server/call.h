@@ -50,6 +50,24 @@ private:
     const Json& object_;
 };
 
+/// The kinds of board that every zone keeps, by the last three digits of a board's id.
+enum class BoardKind {
+    AllHeroes = 201,
+    /// 202, 203 and 204: one for the heroes of each role, in the order of the roles.
+    FirstRole = 202,
+    Ladder = 205,
+    Merit = 206,
+};
+
+/// A board of a zone on offer: the game forms its id from the zone's id followed by the kind's digits.
+struct Board {
+    int id = 0;
+    BoardKind kind = BoardKind::AllHeroes;
+};
+
+/// A character's key on the merit board and the ladder: its save slot's number, 1 to 4, times 10000.
+bool isCharacterKey(std::int64_t recordIndex);
+
 /// One request of a logged-in account, inside its transaction.
 struct Call {
     Database& db;
@@ -62,6 +80,11 @@ struct Call {
     Fields fields() const { return Fields(body); }
     /// The fields of a request whose `Id` must be the caller's.
     Fields ownFields() const;
+
+    /// The `Platform` of a save: the code of a zone on offer, the only keys that saves are stored under.
+    const std::string& zonePlatform() const;
+    /// The board that `Idx` names. Refuses an id of a zone not on offer or of a kind that no zone keeps.
+    Board board(const Fields& fields) const;
 };
 
 } // namespace iron::server

@@ -30,6 +30,7 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (platform, account));
     CREATE TABLE IF NOT EXISTS receipts (
         account INTEGER NOT NULL REFERENCES accounts, purchase TEXT NOT NULL, PRIMARY KEY (account, purchase));
+    CREATE INDEX IF NOT EXISTS receipts_by_age ON receipts (account);
     CREATE TABLE IF NOT EXISTS claims (
         account INTEGER NOT NULL REFERENCES accounts, code TEXT NOT NULL, PRIMARY KEY (account, code));
     CREATE TABLE IF NOT EXISTS scores (

@@ -33,4 +33,10 @@ Json ladderPage(const Call& call);
 /// Longer pages of a board or ladder are cut to this.
 inline constexpr int kMaxPageRows = 200;
 
+/// The receipts of an account's newest marked changes, of tickets or goods, that are kept. A receipt only
+/// has to outlive the game's asking again about a change whose answer was lost: a ticket change asks again
+/// within seconds, an order when the character who placed it next enters the village. Each change takes a
+/// tap and a wait, so no player makes this many in between.
+inline constexpr int kKeptReceipts = 10000;
+
 } // namespace iron::server

@@ -5,17 +5,43 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace iron::server {
 namespace {
 
 constexpr int kOffers = 4;
+/// The house's duellists are no account's characters, so they take a key that no character has.
+constexpr std::int64_t kHouseRecordIndex = 1;
 
 /// One character on a ladder. Ranks run from 1 without a gap.
 struct Duellist {
     std::string player;
     std::int64_t recordIndex = 0;
 };
+
+struct HouseSeat {
+    std::string name;
+    std::string record;
+};
+
+/// The house's duellists in the order of the places that they take on a new ladder, from rank 1.
+const std::vector<HouseSeat>& houseSeats() {
+    static const std::vector<HouseSeat> seats = [] {
+        std::vector<HouseSeat> list;
+        const pugi::xml_document document = wire::parsedTable("house_opponents");
+        for (auto row = document.document_element().last_child(); row; row = row.previous_sibling()) {
+            list.push_back({row.attribute("name").value(), row.attribute("record").value()});
+        }
+        return list;
+    }();
+    return seats;
+}
+
+Json rowOf(std::int64_t recordIndex, std::int64_t rank, const std::string& player, const std::string& name,
+           const std::string& record) {
+    return {{"RecordIndex", recordIndex}, {"Rank", rank}, {"Id", player}, {"Name", name}, {"Data", record}};
+}
 
 class Ladder {
 public:
@@ -35,17 +61,32 @@ public:
                 board_, who.player, who.recordIndex, name, record);
     }
 
+    bool isEmpty() { return rows(1, 1).empty(); }
+
     /// So that a player alone on a server has duels too.
     void seatHouseOpponentsIfEmpty() {
-        if (!rows(1, 1).empty()) {
+        if (!isEmpty()) {
             return;
         }
-        const pugi::xml_document document = wire::parsedTable("house_opponents");
-        for (auto row = document.document_element().last_child(); row; row = row.previous_sibling()) {
+        for (const HouseSeat& seat : houseSeats()) {
             // The name serves as the id, which shows in the arena; the ids of accounts are numbers.
-            const std::string name = row.attribute("name").value();
-            enter({name, 1}, name, row.attribute("record").value());
+            enter({seat.name, kHouseRecordIndex}, seat.name, seat.record);
         }
+    }
+
+    /// A ladder that nobody has joined shows the house's duellists in the places that joining seats them
+    /// in, without storing them: a read stores nothing.
+    Json page(std::int64_t firstRank, std::int64_t lastRank) {
+        if (!isEmpty()) {
+            return rows(firstRank, lastRank);
+        }
+        Json list = Json::array();
+        const auto& seats = houseSeats();
+        for (std::int64_t rank = firstRank; rank <= std::min<std::int64_t>(lastRank, seats.size()); ++rank) {
+            const HouseSeat& seat = seats[rank - 1];
+            list.push_back(rowOf(kHouseRecordIndex, rank, seat.name, seat.name, seat.record));
+        }
+        return list;
     }
 
     void swap(std::int64_t rank, std::int64_t otherRank) {
@@ -59,11 +100,7 @@ public:
                              board_, firstRank, lastRank);
         Json list = Json::array();
         while (row.next()) {
-            list.push_back({{"RecordIndex", row.number(0)},
-                            {"Rank", row.number(1)},
-                            {"Id", row.text(2)},
-                            {"Name", row.text(3)},
-                            {"Data", row.text(4)}});
+            list.push_back(rowOf(row.number(0), row.number(1), row.text(2), row.text(3), row.text(4)));
         }
         return list;
     }
@@ -84,12 +121,22 @@ private:
     int board_;
 };
 
+/// The ladder of a zone on offer; the other boards keep scores, not places.
 Ladder ladderOf(const Call& call) {
-    return {call.db, call.fields().numberFrom(0, "Idx")};
+    const Board board = call.board(call.fields());
+    if (board.kind != BoardKind::Ladder) {
+        throw Refusal{Refusal::kMalformed};
+    }
+    return {call.db, board.id};
 }
 
+/// One of the caller's characters, each of which has a place of its own.
 Duellist callerOf(const Call& call) {
-    return {call.account.id(), call.ownFields().numberFrom(0, "RecordIndex")};
+    const int recordIndex = call.ownFields().numberFrom(0, "RecordIndex");
+    if (!isCharacterKey(recordIndex)) {
+        throw Refusal{Refusal::kMalformed};
+    }
+    return {call.account.id(), recordIndex};
 }
 
 } // namespace
@@ -125,9 +172,8 @@ Json reportLadderWin(const Call& call) {
 
 Json ladderPage(const Call& call) {
     const std::int64_t first = call.fields().numberFrom(1, "Start");
-    Ladder ladder = ladderOf(call);
-    ladder.seatHouseOpponentsIfEmpty();
-    return ladder.rows(first, first + std::min(call.fields().numberFrom(0, "Count"), kMaxPageRows) - 1);
+    return ladderOf(call).page(first,
+                               first + std::min(call.fields().numberFrom(0, "Count"), kMaxPageRows) - 1);
 }
 
 } // namespace iron::server

@@ -15,8 +15,9 @@ constexpr std::size_t kMaxSaveBytes = wire::kMaxBodyBytes / 4;
 /// A `Result` of 0 makes the game start afresh and save over whatever is stored. So it is sent only when the
 /// database says that there is nothing; any failure leaves by an exception, as an empty answer.
 Json querySave(const Call& call) {
+    call.ownFields();
     Rows save = call.db.query("SELECT data FROM saves WHERE platform = ? AND account = ?",
-                              call.ownFields().text("Platform"), call.account.number);
+                              call.zonePlatform(), call.account.number);
     const bool stored = save.next();
     const auto bar = call.settings.barredAccounts.find(call.account.name);
     const bool barred = bar != call.settings.barredAccounts.end();
@@ -26,11 +27,12 @@ Json querySave(const Call& call) {
             {"Data", stored ? save.text(0) : ""}};
 }
 
+/// Kept under the zone's code alone, so that an account holds at most one save for each zone on offer.
 Json commitSave(const Call& call) {
     const Fields fields = call.ownFields();
     call.db.run("INSERT INTO saves (platform, account, data) VALUES (?, ?, ?) "
                 "ON CONFLICT DO UPDATE SET data = excluded.data",
-                fields.text("Platform"), call.account.number, fields.text("Data", kMaxSaveBytes));
+                call.zonePlatform(), call.account.number, fields.text("Data", kMaxSaveBytes));
     return {{"Result", 1}};
 }
 

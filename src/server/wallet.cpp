@@ -37,9 +37,16 @@ bool hasReceipt(const Call& call, const std::string& receipt) {
         .next();
 }
 
+/// Forgets the account's oldest receipts beyond the newest kKeptReceipts, so that no account can make the
+/// table grow without end with changes of one ticket back and forth.
 bool keepReceipt(const Call& call, const std::string& receipt) {
-    return call.db.run("INSERT INTO receipts (account, purchase) VALUES (?, ?)", call.account.number,
-                       receipt) > 0;
+    const bool kept = call.db.run("INSERT INTO receipts (account, purchase) VALUES (?, ?)",
+                                  call.account.number, receipt) > 0;
+    call.db.run("DELETE FROM receipts WHERE account = ?1 AND rowid <= "
+                "(SELECT rowid FROM receipts INDEXED BY receipts_by_age WHERE account = ?1 "
+                "ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+                call.account.number, std::int64_t{kKeptReceipts});
+    return kept;
 }
 
 /// A change that carries a mark is one that the game asks again when the answer is lost: its receipt

@@ -133,8 +133,8 @@ std::vector<std::string> seeds() {
         {"Data", wire::writeJson({{"Action", 2}, {"Code", "abcdefghijkl11"}, {"Mid", "fuzz_" + id}})}};
     const Json scores = Json::array(
         {{{"Idx", 201}, {"Name", "fuzz"}, {"Id", id}, {"Score", 5}, {"Data", "r"}, {"Record_Index", 0}}});
-    const Json duel{{"Idx", 205},       {"Id", id},     {"Name", "fuzz"},        {"Data", "刘备|2||0|"},
-                    {"RecordIndex", 1}, {"Defeat", ""}, {"DefeatRecordIndex", 0}};
+    const Json duel{{"Idx", 205},           {"Id", id},     {"Name", "fuzz"},        {"Data", "刘备|2||0|"},
+                    {"RecordIndex", 10000}, {"Defeat", ""}, {"DefeatRecordIndex", 0}};
     std::vector<std::string> all{
         request("account/login", {{"Name", "guan"}, {"Password", "a-good-password"}}),
         request("account/resume", Json::object()),

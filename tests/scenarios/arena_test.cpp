@@ -130,9 +130,10 @@ TEST(ArenaScenario, TwoAccountsMeetEachOthersCharacters) {
 TEST(ArenaScenario, HostileRecordsCostNoChallengeOrGiveAFairDuel) {
     TestGame game;
     arriveAs(game, kRoleLiu, 10);
-    int character = 0;
+    // The account's characters in the second and third slots, the player's being in the first.
+    int character = 1;
     for (const char* record : {"吕布|50|", "张飞|-7|1$9$99$0$Hero,$1e9*22*|99|||||||||||9|9|x|-3"})
-        UserDataService::ToAddPVPInfo(205, Consts::uid, Consts::uname, record, ++character);
+        UserDataService::ToAddPVPInfo(205, Consts::uid, Consts::uname, record, ++character * 10000);
     enterLobby(game);
     game.press("ph");
     game.press("tz");

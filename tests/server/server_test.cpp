@@ -58,7 +58,7 @@ Json duel(const ServerClient& who, const Json& beaten = {{"Id", ""}, {"RecordInd
             {"Id", who.id},
             {"Name", who.name},
             {"Data", "record"},
-            {"RecordIndex", 1},
+            {"RecordIndex", 10000},
             {"Defeat", beaten["Id"]},
             {"DefeatRecordIndex", beaten["RecordIndex"]}};
 }

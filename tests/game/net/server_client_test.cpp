@@ -68,11 +68,11 @@ TEST_F(GameClient, SendsTheBodiesThatServersExpect) {
 
 TEST_F(GameClient, ReadsTheLadderAndTheGiftCodesOfTheRealServer) {
     const auto offers = outcome<PvpEntries>(
-        [](auto reply) { Service::ToAddPVPInfo(205, Consts::uid, Consts::uname, "record", 3, reply); });
+        [](auto reply) { Service::ToAddPVPInfo(205, Consts::uid, Consts::uname, "record", 30000, reply); });
     ASSERT_EQ(offers.value().size(), 5U);
     const PvpEntry& own = offers->back();
     EXPECT_EQ(std::tie(own.Id, own.Name, own.Data, own.RecordIndex),
-              std::make_tuple(Consts::uid, "driver", "record", 3));
+              std::make_tuple(Consts::uid, "driver", "record", 30000));
     EXPECT_EQ(
         outcome<PvpEntries>([](auto reply) { Service::ToQueryPVPInfoByLimit(205, 2, 3, reply); })->at(2).Rank,
         4);
