@@ -89,7 +89,7 @@ Json tellTime(std::int64_t nowMs) {
 
 Api::Api(const std::filesystem::path& dataDir, Settings settings, Clock nowMs)
     : settings_(std::move(settings)), nowMs_(nowMs ? std::move(nowMs) : systemNowMs), folderLock_(dataDir),
-      db_(dataDir / "server.db"), accounts_(db_, settings_) {}
+      db_(dataDir / "server.db", nowMs_()), accounts_(db_, settings_) {}
 
 bool Api::serves(std::string_view method, std::string_view path) {
     if (method == "GET") {
@@ -114,11 +114,12 @@ Api::Answer Api::answer(const Request& request) {
 
 std::string Api::answerAccountService(const Request& request) {
     if (request.path == kLoginPath) {
-        return wire::writeJson(accounts_.login(wire::parseJson(request.body).value_or(Json()), nowMs_()));
+        return wire::writeJson(
+            accounts_.login(wire::parseJson(request.body).value_or(Json()), request.peer, nowMs_()));
     }
     Account account;
     db_.transaction([&] {
-        account = accounts_.holderOf(request.token);
+        account = accounts_.holderOf(request.token, nowMs_());
         if (request.path == kLogoutPath) {
             accounts_.revoke(request.token);
         }
@@ -141,7 +142,7 @@ std::string Api::answerGame(const Request& request) {
     const Route& route = *routeOf(request.path);
     Json answer;
     db_.transaction([&] {
-        const Account account = accounts_.holderOf(request.token);
+        const Account account = accounts_.holderOf(request.token, nowMs_());
         if (!route.openToBarred && settings_.barredAccounts.contains(account.name)) {
             throw Refusal{Refusal::kForbidden};
         }
