@@ -240,13 +240,12 @@ Json Accounts::issueToken(const Account& account, std::int64_t nowMs) {
     return {{"Result", 1}, {"Id", account.id()}, {"Name", account.name}, {"Token", token}};
 }
 
-Account Accounts::holderOf(std::string_view token, std::int64_t nowMs) {
-    const std::string hash = digest(token);
+Account Accounts::holderOf(std::string_view token, std::int64_t nowMs, bool& useToNote) {
     std::optional<Account> account;
     std::int64_t lastUsedMs = 0;
     if (Rows row = db_.query("SELECT id, name, last_used_ms FROM tokens JOIN accounts ON id = account "
                              "WHERE hash = ?",
-                             hash);
+                             digest(token));
         row.next()) {
         account = Account{row.number(0), row.text(1)};
         lastUsedMs = row.number(2);
@@ -255,11 +254,19 @@ Account Accounts::holderOf(std::string_view token, std::int64_t nowMs) {
     if (!account || unusedMs >= kTokenLifeMs) {
         throw Refusal{Refusal::kNotLoggedIn};
     }
-    // A last use ahead of the clock means that the clock has been set back: from now on it counts from now.
-    if (std::abs(unusedMs) >= kLastUseStepMs) {
-        db_.run("UPDATE tokens SET last_used_ms = ? WHERE hash = ?", nowMs, hash);
-    }
+    // Kept coarsely, so that a request seldom has to write for it. A last use ahead of the clock means that
+    // the clock has been set back: from now on the token's time counts from now.
+    useToNote = std::abs(unusedMs) >= kLastUseStepMs;
     return *account;
+}
+
+void Accounts::noteUse(std::string_view token, std::int64_t nowMs) {
+    try {
+        db_.transaction(
+            [&] { db_.run("UPDATE tokens SET last_used_ms = ? WHERE hash = ?", nowMs, digest(token)); });
+    } catch (const StorageFailure&) {
+        // The request that used the token has been carried out; failing it now would only mislead.
+    }
 }
 
 void Accounts::revoke(std::string_view token) {

@@ -18,8 +18,11 @@ public:
     Json login(const Json& body, std::string_view peer, std::int64_t nowMs);
 
     /// Inside a transaction: the token's account. Refuses the request when it has none, or when the token
-    /// has gone unused for too long.
-    Account holderOf(std::string_view token, std::int64_t nowMs);
+    /// has gone unused for too long. Sets `useToNote` when noteUse() has to follow the transaction.
+    Account holderOf(std::string_view token, std::int64_t nowMs, bool& useToNote);
+    /// Makes its own transaction: keeps that the token was used at `nowMs`. A disk that cannot store it only
+    /// leaves it to the token's next use.
+    void noteUse(std::string_view token, std::int64_t nowMs);
     /// Inside a transaction.
     void revoke(std::string_view token);
 

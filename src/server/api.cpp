@@ -117,13 +117,19 @@ std::string Api::answerAccountService(const Request& request) {
         return wire::writeJson(
             accounts_.login(wire::parseJson(request.body).value_or(Json()), request.peer, nowMs_()));
     }
+    const std::int64_t nowMs = nowMs_();
     Account account;
+    bool useToNote = false;
     db_.transaction([&] {
-        account = accounts_.holderOf(request.token, nowMs_());
+        account = accounts_.holderOf(request.token, nowMs, useToNote);
         if (request.path == kLogoutPath) {
             accounts_.revoke(request.token);
+            useToNote = false;
         }
     });
+    if (useToNote) {
+        accounts_.noteUse(request.token, nowMs);
+    }
     return wire::writeJson({{"Result", 1}, {"Id", account.id()}, {"Name", account.name}});
 }
 
@@ -140,9 +146,11 @@ std::string Api::answerGame(const Request& request) {
     }
 
     const Route& route = *routeOf(request.path);
+    const std::int64_t nowMs = nowMs_();
     Json answer;
+    bool useToNote = false;
     db_.transaction([&] {
-        const Account account = accounts_.holderOf(request.token, nowMs_());
+        const Account account = accounts_.holderOf(request.token, nowMs, useToNote);
         if (!route.openToBarred && settings_.barredAccounts.contains(account.name)) {
             throw Refusal{Refusal::kForbidden};
         }
@@ -151,6 +159,9 @@ std::string Api::answerGame(const Request& request) {
         }
         answer = route.handler({db_, settings_, account, body, request.once});
     });
+    if (useToNote) {
+        accounts_.noteUse(request.token, nowMs);
+    }
     return wire::writeJson(answer);
 }
 

@@ -1,6 +1,7 @@
 #include "bench/server_client.h"
 #include "common/scratch_folder.h"
 #include "server/http_server.h"
+#include "support/disk.h"
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -270,6 +271,30 @@ TEST_F(Logins, AnAccountRegisteredUnderANowRefusedNameStillLogsIn) {
     EXPECT_EQ(answer["Id"], id);
     EXPECT_EQ(answer["Name"], "关\u3000羽");
     EXPECT_EQ(resume(answer["Token"]), 200);
+}
+
+/// Noting a token's use is not what the player asked for: a disk too full for it refuses the player nothing.
+TEST(ServerDisk, AFullDiskStillAnswersATokensReads) {
+    const ScratchFolder folder;
+    TestDisk::run(
+        [&] {
+            TestDisk::mountSmall(folder.path(), 8 << 20);
+            std::atomic<std::int64_t> nowMs = kStartMs;
+            const HttpServer server(
+                {.dataDir = folder.path(), .threads = 2, .nowMs = [&] { return nowMs.load(); }});
+            ServerClient guan(server.url());
+            guan.login("关羽");
+            const Json query = {{"Platform", "android_7185"}, {"Id", guan.id}, {"Ticket", 0}};
+            ASSERT_EQ(guan.ask("ticket/query", query)["Result"], 1);
+            TestDisk::fill(folder.path());
+            for (int day = 1; day <= 3; ++day) {
+                nowMs += kDayMs;
+                EXPECT_EQ(guan.ask("ticket/query", query), (Json{{"Result", 1}, {"Ticket", 0}})) << day;
+                EXPECT_EQ(guan.send("account/resume", "{}").status, 200) << day;
+            }
+            TestDisk::makeRoom(folder.path());
+        },
+        true);
 }
 
 } // namespace
