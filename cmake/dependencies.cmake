@@ -7,7 +7,7 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
-pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)
+pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium icu-uc)
 pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
 
 find_file(IRON_OATH_FONT LXGWWenKai-Bold.ttf REQUIRED

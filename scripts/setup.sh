@@ -4,7 +4,7 @@ play_packages=(
   g++ cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libgles2
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libfmt-dev libcli11-dev
-  libcpp-httplib-dev libsqlite3-dev libsodium-dev
+  libcpp-httplib-dev libsqlite3-dev libsodium-dev libicu-dev
   librsvg2-dev libcairo2-dev libpng-dev fonts-lxgw-wenkai
   abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base
 )

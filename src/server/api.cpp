@@ -89,7 +89,7 @@ Json tellTime(std::int64_t nowMs) {
 
 Api::Api(const std::filesystem::path& dataDir, Settings settings, Clock nowMs)
     : settings_(std::move(settings)), nowMs_(nowMs ? std::move(nowMs) : systemNowMs), folderLock_(dataDir),
-      db_(dataDir / "server.db"), accounts_(db_, settings_) {}
+      db_(dataDir / "server.db", nowMs_()), accounts_(db_, settings_) {}
 
 bool Api::serves(std::string_view method, std::string_view path) {
     if (method == "GET") {
@@ -114,15 +114,22 @@ Api::Answer Api::answer(const Request& request) {
 
 std::string Api::answerAccountService(const Request& request) {
     if (request.path == kLoginPath) {
-        return wire::writeJson(accounts_.login(wire::parseJson(request.body).value_or(Json()), nowMs_()));
+        return wire::writeJson(
+            accounts_.login(wire::parseJson(request.body).value_or(Json()), request.peer, nowMs_()));
     }
+    const std::int64_t nowMs = nowMs_();
     Account account;
+    bool useToNote = false;
     db_.transaction([&] {
-        account = accounts_.holderOf(request.token);
+        account = accounts_.holderOf(request.token, nowMs, useToNote);
         if (request.path == kLogoutPath) {
             accounts_.revoke(request.token);
+            useToNote = false;
         }
     });
+    if (useToNote) {
+        accounts_.noteUse(request.token, nowMs);
+    }
     return wire::writeJson({{"Result", 1}, {"Id", account.id()}, {"Name", account.name}});
 }
 
@@ -139,9 +146,11 @@ std::string Api::answerGame(const Request& request) {
     }
 
     const Route& route = *routeOf(request.path);
+    const std::int64_t nowMs = nowMs_();
     Json answer;
+    bool useToNote = false;
     db_.transaction([&] {
-        const Account account = accounts_.holderOf(request.token);
+        const Account account = accounts_.holderOf(request.token, nowMs, useToNote);
         if (!route.openToBarred && settings_.barredAccounts.contains(account.name)) {
             throw Refusal{Refusal::kForbidden};
         }
@@ -150,6 +159,9 @@ std::string Api::answerGame(const Request& request) {
         }
         answer = route.handler({db_, settings_, account, body, request.once});
     });
+    if (useToNote) {
+        accounts_.noteUse(request.token, nowMs);
+    }
     return wire::writeJson(answer);
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace iron::server {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr const char* kDiskFailure = "the disk refused to store the database's log";
 
+/// The tables as the first version made them, which upgrade() brings to the last. The first version counted
+/// wrong passwords in `accounts`; those columns stay, unused, as older files have them.
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -42,12 +45,31 @@ constexpr const char* kSchema = R"(
         board INTEGER NOT NULL, player TEXT NOT NULL, record_index INTEGER NOT NULL, name TEXT NOT NULL,
         rank INTEGER NOT NULL, data TEXT NOT NULL, PRIMARY KEY (board, player, record_index));
     CREATE INDEX IF NOT EXISTS ladder_by_rank ON ladder (board, rank);
-    PRAGMA user_version = 1;
     COMMIT;
+)";
+
+/// The second version keeps when each token was last used, and counts wrong passwords for each account and
+/// sending host. Every step of the upgrade may find itself done already: a server of the first version,
+/// opening a file of the second, sets the version back and keeps what it does not know.
+constexpr std::int64_t kLastVersion = 2;
+
+constexpr const char* kWrongGuesses = R"(
+    CREATE TABLE IF NOT EXISTS wrong_guesses (
+        account INTEGER NOT NULL REFERENCES accounts, peer TEXT NOT NULL, failures INTEGER NOT NULL,
+        next_try_ms INTEGER NOT NULL, PRIMARY KEY (account, peer));
+    CREATE INDEX IF NOT EXISTS wrong_guesses_by_wait ON wrong_guesses (next_try_ms);
+)";
+
+constexpr const char* kTuning = R"(
     -- From here on a commit only writes to the log, and waitUntilOnDisk() flushes it.
     PRAGMA synchronous = NORMAL;
     PRAGMA cache_size = -32768;
 )";
+
+std::int64_t systemNowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 /// A quota or a limit on file sizes is a full disk as far as the player can tell.
 bool isDiskFull(int error) {
@@ -141,7 +163,8 @@ void Rows::bind(int position, std::string_view text) {
           sqlite3_db_handle(statement_.get()));
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close_v2) {
+Database::Database(const std::filesystem::path& file, std::optional<std::int64_t> nowMs)
+    : connection_(nullptr, sqlite3_close_v2) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
@@ -153,6 +176,8 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     permissions(file, perms::owner_read | perms::owner_write);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     execute(kSchema);
+    upgrade(nowMs.value_or(systemNowMs()));
+    execute(kTuning);
 
     log_ = open(sqlite3_filename_wal(sqlite3_db_filename(connection, "main")), O_RDONLY | O_CLOEXEC);
     if (log_ < 0) {
@@ -162,6 +187,26 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
 
 Database::~Database() {
     close(log_);
+}
+
+void Database::upgrade(std::int64_t nowMs) {
+    if (Rows version = query("PRAGMA user_version"); version.next() && version.number(0) >= kLastVersion) {
+        return;
+    }
+    run("BEGIN IMMEDIATE");
+    try {
+        if (!query("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'last_used_ms'").next()) {
+            run("ALTER TABLE tokens ADD COLUMN last_used_ms INTEGER NOT NULL DEFAULT 0");
+        }
+        // Nobody is logged out by the upgrade: the tokens that it finds count as used at that moment.
+        run("UPDATE tokens SET last_used_ms = ? WHERE last_used_ms = 0", nowMs);
+        execute(kWrongGuesses);
+        execute(fmt::format("PRAGMA user_version = {}", kLastVersion).c_str());
+        run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Database::transaction(const std::function<void()>& work) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,8 +51,9 @@ private:
 /// The server's SQLite file. Every failure throws std::runtime_error; one of the disk, StorageFailure.
 class Database {
 public:
-    /// Opens the file, making it and its tables where they are missing.
-    explicit Database(const std::filesystem::path& file);
+    /// Opens the file, making it and its tables where they are missing. The tokens of an older file count as
+    /// used at `nowMs`, by default the system's clock.
+    explicit Database(const std::filesystem::path& file, std::optional<std::int64_t> nowMs = {});
     ~Database();
 
     /// Runs `work` alone, as one transaction that an exception undoes, and returns once all that it wrote or
@@ -78,6 +80,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     void execute(const char* script);
+    void upgrade(std::int64_t nowMs);
     sqlite3_stmt* prepared(const char* sql);
     int changes() const;
     std::uint64_t commit(const std::function<void()>& work);

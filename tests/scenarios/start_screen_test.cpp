@@ -125,12 +125,15 @@ TEST_F(StartScreen, ARefusedTokenAsksForThePasswordWhichMustBeRight) {
     game.waitFor("关羽 Lv1");
 }
 
-TEST_F(StartScreen, ATokenRefusedDuringPlayAsksForThePasswordAndSavesAgain) {
+/// Saves a level-7 hero after `refuse` has made the server refuse the game's token, and expects the game to
+/// ask for the password and then store that save, as the next start shows.
+void expectASaveThroughARefusedToken(const drive::HarnessOptions& options,
+                                     const std::function<void(TestGame&)>& refuse) {
     inEarlierRun([&] {
         TestGame game(options);
         logIn(game);
         enterVillage(game);
-        Http::setBearerToken("revoked");
+        refuse(game);
         Consts::hero->data.setLevel(7);
         GameSaveAndLoad::getInstance().gameSave();
         game.waitFor("loginpassword");
@@ -143,6 +146,15 @@ TEST_F(StartScreen, ATokenRefusedDuringPlayAsksForThePasswordAndSavesAgain) {
     game.waitFor("startgame");
     game.press("开始游戏");
     game.waitFor("刘备 Lv7");
+}
+
+TEST_F(StartScreen, ATokenRefusedDuringPlayAsksForThePasswordAndSavesAgain) {
+    expectASaveThroughARefusedToken(options, [](TestGame&) { Http::setBearerToken("revoked"); });
+}
+
+TEST_F(StartScreen, ATokenUnusedForAMonthAsksForThePasswordAndSavesAgain) {
+    constexpr double kMonthSeconds = 31 * 86'400;
+    expectASaveThroughARefusedToken(options, [](TestGame& game) { game.advanceClock(kMonthSeconds); });
 }
 
 TEST_F(StartScreen, BothSwitchesReadTheClockAndTheAccountSwitchRevokesTheToken) {
