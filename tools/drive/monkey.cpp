@@ -8,11 +8,17 @@
 #include "platform/key.h"
 #include "platform/runtime.h"
 
+#include <array>
+
 namespace iron::drive {
 namespace {
 
 constexpr std::string_view kExitQuestion = "确定要退出游戏？";
 constexpr int kMostStepsHome = 400;
+/// What the monkey types into whatever field has the focus.
+constexpr std::array kTyped{"TIESHIGUAN6618", "猴子", "secret-word", "'\"%s{}|$*"};
+/// The driver's, then those of the words typed that a new account would take as its password.
+constexpr std::array kPasswords{"driver-password", "TIESHIGUAN6618", "secret-word", "'\"%s{}|$*"};
 
 bool isFighting() {
     return &TB::world() == ChangeWorld::currentWorld.get() && ChangeWorld::currentWorld->levelIndex != 0;
@@ -63,7 +69,7 @@ void Monkey::act() {
     } else if (roll == 93) {
         game_.advanceClock(below(2) == 0 ? below(900) : below(40 * 86'400) - 5 * 86'400);
     } else if (roll == 94 && game_.canType()) {
-        game_.type(std::array{"TIESHIGUAN6618", "猴子", "secret-word", "'\"%s{}|$*"}.at(below(4)));
+        game_.type(kTyped.at(below(kTyped.size())));
     } else if (roll > 94 && badNetwork_) {
         upsetNetwork();
     }
@@ -142,6 +148,8 @@ bool Monkey::pressAny(std::initializer_list<std::string_view> names) {
 void Monkey::takeStepHome() {
     if (game_.find("notice")) { // It lies even over the dialogs.
         pressAny({"closebtn"});
+    } else if (game_.find("relogin")) { // It lies over the dialogs too.
+        logInAgain();
     } else if (TipUtil::isBoxOpen()) {
         // On the title screen the only way on is to try again.
         const bool retry = Harness::world() == ChangeWorld::MUNE_WORLD && !game_.sees(kExitQuestion) &&
@@ -165,6 +173,18 @@ void Monkey::takeStepHome() {
     } else {
         game_.tap({3, Consts::viewHeight() / 2}); // Beside a popup, or on to the cards.
     }
+}
+
+/// A token that lapsed while the clock leapt ahead asks for the password again, and a player gives it.
+void Monkey::logInAgain() {
+    auto* password = dynamic_cast<TextInput*>(game_.find("loginpassword"));
+    if (!password) {
+        return;
+    }
+    password->setText("");
+    game_.press("loginpassword");
+    game_.type(kPasswords.at(passwordsTried_++ % kPasswords.size()));
+    game_.press("登录");
 }
 
 void Monkey::goHome() {

@@ -32,12 +32,14 @@ private:
     void letGo();
     bool pressAny(std::initializer_list<std::string_view> names);
     void takeStepHome();
+    void logInAgain();
 
     Harness& game_;
     std::mt19937_64 random_;
     bool badNetwork_;
     std::set<int> fingersDown_;
     std::set<int> keysDown_;
+    std::size_t passwordsTried_ = 0;
 };
 
 } // namespace iron::drive
