@@ -4,7 +4,6 @@
 #include "support/disk.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 
 #include <atomic>
 #include <thread>
@@ -20,15 +19,9 @@ constexpr const char* kWrongGuessMessage = "密码不正确，或账号已被他
 
 /// A login sent from `source`, one of the loopback addresses, as a player on another host would send it.
 Json loginFrom(const std::string& url, const char* source, const std::string& name, const char* password) {
-    httplib::Client client(url.substr(0, url.size() - 1));
-    client.set_socket_options([source](int socket) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, source, &address.sin_addr);
-        EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << source;
-    });
-    const auto answer = client.Post(
-        "/account/login", wire::writeJson({{"Name", name}, {"Password", password}}), "application/json");
-    return answer ? wire::parseJson(answer->body).value_or(Json()) : Json();
+    ServerClient client(url);
+    client.source = source;
+    return client.login(name, password);
 }
 
 TEST(AnAccountsGuesser, FromOneAddressSlowsThatAddressAndNotTheOwnersOther) {
