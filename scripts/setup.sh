@@ -8,7 +8,7 @@ play_packages=(
   librsvg2-dev libcairo2-dev libpng-dev fonts-lxgw-wenkai
   abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base
 )
-check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev)
+check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev nginx-light)
 
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then

@@ -261,7 +261,8 @@ int readBody(const httplib::Request& request, const httplib::ContentReader& read
 } // namespace
 
 HttpServer::HttpServer(Options options)
-    : api_(options.dataDir, std::move(options.settings), std::move(options.nowMs)),
+    : trustedProxies_(options.settings.trustedProxies),
+      api_(options.dataDir, std::move(options.settings), std::move(options.nowMs)),
       http_(std::make_unique<GuardedServer>(options.requestDeadline, limitsOf(options))) {
     http_->new_task_queue = [threads = options.threads] {
         return std::make_unique<httplib::ThreadPool>(threads).release();
@@ -290,7 +291,7 @@ void HttpServer::addRoutes(const Log& logRequest, const Log& logError) {
     using Routing = httplib::Server::HandlerResponse;
 
     const auto respond = [this, logError](const Request& request, Response& response, std::string_view body) {
-        const std::string peer = peerOf(request.remote_addr);
+        const std::string peer = peerOf(clientOf(request));
         const Api::Answer answer =
             api_.answer({pathOf(request), body, tokenOf(request), request.has_param("once"), peer});
         response.status = answer.status;
@@ -316,12 +317,26 @@ void HttpServer::addRoutes(const Log& logRequest, const Log& logError) {
         }
     });
     if (logRequest) {
-        http_->set_logger([logRequest](const Request& request, const Response& response) {
+        http_->set_logger([this, logRequest](const Request& request, const Response& response) {
             const std::string what =
                 isServed(request) ? request.method + " " + request.path : "(unknown request)";
-            logRequest(fmt::format("{} {} {}", request.remote_addr, what, response.status));
+            logRequest(fmt::format("{} {} {}", clientOf(request), what, response.status));
         });
     }
+}
+
+std::string HttpServer::clientOf(const httplib::Request& request) const {
+    if (trustedProxies_.empty()) {
+        return request.remote_addr;
+    }
+    // Its lines in the order that they came; a player may send thousands, but only the last few can count.
+    std::vector<std::string_view> lines;
+    const auto [first, last] = request.headers.equal_range("X-Forwarded-For");
+    for (auto line = last; line != first && lines.size() < kMostForwardingHops;) {
+        lines.push_back((--line)->second);
+    }
+    std::ranges::reverse(lines);
+    return forwardedClient(request.remote_addr, lines, trustedProxies_);
 }
 
 int HttpServer::bind(const std::string& host, int port) {

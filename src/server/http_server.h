@@ -8,7 +8,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+} // namespace httplib
 
 namespace iron::server {
 
@@ -47,7 +48,11 @@ public:
 private:
     void addRoutes(const Log& logRequest, const Log& logError);
     int bind(const std::string& host, int port);
+    /// The player's address: the connection's own, or the one that a trusted proxy forwards.
+    std::string clientOf(const httplib::Request& request) const;
 
+    /// Taken before the settings move into the service.
+    std::vector<AddressRange> trustedProxies_;
     Api api_;
     std::unique_ptr<httplib::Server> http_;
     int socket_ = -1;

@@ -114,6 +114,14 @@ void applySetting(Settings& settings, const std::string& key, const Json& value)
         for (const Json& entry : list(value, key)) {
             addGiftCode(settings, giftCode(entry));
         }
+    } else if (key == "trustedProxies") {
+        for (const Json& entry : list(value, key)) {
+            const std::string written = text(entry, key);
+            const auto range = parseRange(written);
+            require(range.has_value(), written,
+                    "is no address or range of addresses, like \"127.0.0.1\", \"10.0.0.0/8\" or \"::1\"");
+            settings.trustedProxies.push_back(*range);
+        }
     } else {
         require(key == "barredAccounts", key, "is not a setting");
         for (const Json& entry : list(value, key)) {

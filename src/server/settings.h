@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/proxies.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,6 +32,9 @@ struct Settings {
     std::vector<GiftCode> giftCodes;
     /// What each barred account is told, by its name.
     std::map<std::string, std::string> barredAccounts;
+    /// The proxies in front of the server, whose word on whom they pass a request from is taken. None by
+    /// default: then every request is from the address that it arrives from.
+    std::vector<AddressRange> trustedProxies;
 };
 
 /// Throws std::runtime_error, naming the setting that is wrong.

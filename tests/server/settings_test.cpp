@@ -35,6 +35,12 @@ TEST(Settings, ABadSettingIsNamed) {
         {R"({"giftCodes": [{"code": "ABCDEFGHIJKL11", "sure": "1001:5"}]})", "sure"},
         {R"({"giftCodes": [{"code": "ABCDEFGHIJKL11"}, {"code": "abcdefghijkl11"}]})", "twice"},
         {R"({"barredAccounts": ["cao"]})", "barredAccounts"},
+        {R"({"trustedProxies": "127.0.0.1"})", "trustedProxies"},
+        {R"({"trustedProxies": [1]})", "trustedProxies"},
+        {R"({"trustedProxies": ["127.0.0.1", "localhost"]})", "\"localhost\" is no address"},
+        {R"({"trustedProxies": ["10.0.0.0/33"]})", "10.0.0.0/33"},
+        {R"({"trustedProxies": ["10.0.0.1/8"]})", "10.0.0.1/8"},
+        {R"({"trustedProxies": ["[::1]"]})", "[::1]"},
     };
     for (const auto& bad : cases) {
         EXPECT_THAT([&] { parseSettings(bad.first); },

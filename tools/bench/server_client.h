@@ -25,6 +25,8 @@ public:
     std::string token;
     /// The local address that requests leave from; empty for any.
     std::string source;
+    /// Sent with every request besides the usual ones.
+    httplib::Headers headers;
 
     /// Returns the service's answer, and takes on the account if that is a login.
     Json login(const std::string& accountName, const std::string& password = "a-good-password") {
@@ -39,7 +41,7 @@ public:
 
     /// Posts the bytes as they are.
     Answer send(const std::string& path, const std::string& bytes) const {
-        return answerOf(connect()->Post("/" + path, bytes, "application/json"));
+        return answerOf(connect()->Post("/" + path, headers, bytes, "application/json"));
     }
 
     Answer post(const std::string& path, const Json& body) const {
@@ -52,7 +54,7 @@ public:
     }
 
     std::string get(const std::string& path) const {
-        return wire::decodeBody(answerOf(connect()->Get("/" + path)).body).value_or("");
+        return wire::decodeBody(answerOf(connect()->Get("/" + path, headers)).body).value_or("");
     }
 
 private:
