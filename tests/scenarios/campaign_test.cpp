@@ -1,3 +1,4 @@
+#include "common/scratch_folder.h"
 #include "drive/arena_shortcut.h"
 #include "drive/campaign.h"
 #include "drive/fight.h"
@@ -9,6 +10,8 @@
 #include "game/goods/package_data.h"
 #include "game/hero/base_hero_entity.h"
 #include "game/stage/enemy_appear_point.h"
+#include "platform/device_clock.h"
+#include "server/local_server.h"
 #include "support/test_game.h"
 
 #include <chrono>
@@ -138,6 +141,52 @@ TEST(RealPlayer, AfterTheStoryTakesTheOpenDungeonsAndFightsADuel) {
     EXPECT_THAT(report.cleared, testing::Contains("fb2"));
     EXPECT_THAT(report.cleared, testing::Not(testing::Contains("fb3"))) << "The map does not show it yet.";
     EXPECT_TRUE(report.duelWon.has_value());
+}
+
+/// Liu Bei through the fourth level, then the second dungeon until its plays for the day are spent, so that
+/// he sleeps for them. Should he wait day after day, the note stops him after a few.
+drive::CampaignGoal sleepsForTheSecondDungeon(int& daysPassed) {
+    constexpr int kMostDays = 5;
+    return {
+        .role = kRoleLiu, .lastLevel = 4, .mostEntries = 60, .note = [&daysPassed](const std::string& line) {
+            if (line.starts_with("a day passes") && ++daysPassed > kMostDays)
+                throw std::runtime_error("he waits day after day");
+        }};
+}
+
+/// On the game's own server the driver moves the clock of both, and the day that he sleeps gives back the
+/// dungeon's plays.
+TEST(RealPlayer, SleepsTillTheSecondDungeonOpensAgainAndClearsIt) {
+    TestGame game;
+    int daysPassed = 0;
+    const drive::CampaignGoal goal = sleepsForTheSecondDungeon(daysPassed);
+    const drive::CampaignReport report = drive::playCampaign(game, goal);
+    SCOPED_TRACE(summary(report));
+    EXPECT_TRUE(report.finished);
+    EXPECT_EQ(report.stoppedAt, "");
+    EXPECT_GE(report.daysWaited, 1) << "He never ran out of plays for the day.";
+    EXPECT_THAT(report.cleared, testing::Contains("fb2"));
+}
+
+/// The hosted server's day and hour.
+constexpr DateTime kHostedDay{.year = 2026, .month = 2, .day = 10, .hours = 9};
+
+/// A hosted server keeps its own day, which the driver's clock does not move: the day that he sleeps gives
+/// back no plays, and he stops there and says why, rather than sleep on and save at every wake.
+TEST(RealPlayer, StopsWhenTheDayHeWaitedBringsNoEntryOnAHostedServer) {
+    const ScratchFolder serverData;
+    // Its clock stands still, however far the driver moves the game's.
+    const server::LocalServer hosted(serverData.path(), [] { return DeviceClock::toMs(kHostedDay); });
+    TestGame game({.server = hosted.url()});
+    int daysPassed = 0;
+    const drive::CampaignGoal goal = sleepsForTheSecondDungeon(daysPassed);
+    const drive::CampaignReport report = drive::playCampaign(game, goal);
+    SCOPED_TRACE(summary(report));
+    EXPECT_FALSE(report.finished);
+    EXPECT_EQ(report.stoppedAt, "the day waited brought no entry: the server's day did not move");
+    EXPECT_EQ(report.daysWaited, 1);
+    EXPECT_LT(report.entries, goal.mostEntries) << "He stopped for the entries spent, not for the day.";
+    EXPECT_EQ(report.highestLevel, 4);
 }
 
 /// The whole story, the dungeons and a duel: long, so only when IRON_OATH_FULL_CAMPAIGN is set.

@@ -458,7 +458,7 @@ public:
         note(fmt::format("gifts taken: gold {} tickets {} star stones {}", profile().money(), tickets(),
                          profile().bagsData->countOf(material::StarStone)));
         prepareAndLeave(game_, report_);
-        while (!report_.finished && report_.entries < goal_.mostEntries) {
+        while (!report_.finished && report_.stoppedAt.empty() && report_.entries < goal_.mostEntries) {
             const auto next = nextStage();
             if (!next) {
                 report_.finished = true;
@@ -466,7 +466,7 @@ public:
             }
             playOnce(*next);
         }
-        if (!report_.finished)
+        if (!report_.finished && report_.stoppedAt.empty())
             report_.stoppedAt = fmt::format("{} entries spent", report_.entries);
         for (const auto& piece : profile().bagsData->usedArray)
             if (piece)
@@ -590,6 +590,12 @@ private:
                 return;
         } else if (entriesToday_ < kEntriesPerDay && (isDungeon || enter(game_, stage))) {
             playEntered(stage);
+            return;
+        }
+        // A hosted server keeps its own day, which his clock does not move: when the day that he waited let
+        // him into no stage, the next would be the same, and he would wait for ever.
+        if (report_.daysWaited > 0 && entriesToday_ == 0) {
+            report_.stoppedAt = "the day waited brought no entry: the server's day did not move";
             return;
         }
         note(fmt::format("a day passes after {} entries", entriesToday_));
