@@ -143,24 +143,28 @@ TEST(RealPlayer, AfterTheStoryTakesTheOpenDungeonsAndFightsADuel) {
     EXPECT_TRUE(report.duelWon.has_value());
 }
 
+/// Enough entries for the fourth level and a day's plays of the second dungeon.
+constexpr int kMostEntriesTillSleep = 60;
+
 /// Liu Bei through the fourth level, then the second dungeon until its plays for the day are spent, so that
 /// he sleeps for them. Should he wait day after day, the note stops him after a few.
-drive::CampaignGoal sleepsForTheSecondDungeon(int& daysPassed) {
+drive::CampaignReport sleepForTheSecondDungeon(TestGame& game) {
     constexpr int kMostDays = 5;
-    return {
-        .role = kRoleLiu, .lastLevel = 4, .mostEntries = 60, .note = [&daysPassed](const std::string& line) {
-            if (line.starts_with("a day passes") && ++daysPassed > kMostDays)
-                throw std::runtime_error("he waits day after day");
-        }};
+    int daysPassed = 0;
+    return drive::playCampaign(game, {.role = kRoleLiu,
+                                      .lastLevel = 4,
+                                      .mostEntries = kMostEntriesTillSleep,
+                                      .note = [&daysPassed](const std::string& line) {
+                                          if (line.starts_with("a day passes") && ++daysPassed > kMostDays)
+                                              throw std::runtime_error("he waits day after day");
+                                      }});
 }
 
 /// On the game's own server the driver moves the clock of both, and the day that he sleeps gives back the
 /// dungeon's plays.
 TEST(RealPlayer, SleepsTillTheSecondDungeonOpensAgainAndClearsIt) {
     TestGame game;
-    int daysPassed = 0;
-    const drive::CampaignGoal goal = sleepsForTheSecondDungeon(daysPassed);
-    const drive::CampaignReport report = drive::playCampaign(game, goal);
+    const drive::CampaignReport report = sleepForTheSecondDungeon(game);
     SCOPED_TRACE(summary(report));
     EXPECT_TRUE(report.finished);
     EXPECT_EQ(report.stoppedAt, "");
@@ -178,14 +182,12 @@ TEST(RealPlayer, StopsWhenTheDayHeWaitedBringsNoEntryOnAHostedServer) {
     // Its clock stands still, however far the driver moves the game's.
     const server::LocalServer hosted(serverData.path(), [] { return DeviceClock::toMs(kHostedDay); });
     TestGame game({.server = hosted.url()});
-    int daysPassed = 0;
-    const drive::CampaignGoal goal = sleepsForTheSecondDungeon(daysPassed);
-    const drive::CampaignReport report = drive::playCampaign(game, goal);
+    const drive::CampaignReport report = sleepForTheSecondDungeon(game);
     SCOPED_TRACE(summary(report));
     EXPECT_FALSE(report.finished);
     EXPECT_EQ(report.stoppedAt, "the day waited brought no entry: the server's day did not move");
     EXPECT_EQ(report.daysWaited, 1);
-    EXPECT_LT(report.entries, goal.mostEntries) << "He stopped for the entries spent, not for the day.";
+    EXPECT_LT(report.entries, kMostEntriesTillSleep) << "He stopped for the entries spent, not for the day.";
     EXPECT_EQ(report.highestLevel, 4);
 }
 

@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -27,7 +26,6 @@ using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
-using testing::StartsWith;
 
 constexpr std::int64_t kStartMs = 1364925605000;
 constexpr const char* kPassword = "a-good-password";
@@ -43,11 +41,19 @@ int portOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
 }
 
+sockaddr_in proxyAddress(int port) {
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {},
+                        .sin_zero = {}};
+    inet_pton(AF_INET, kProxy, &address.sin_addr);
+    return address;
+}
+
 /// A port on the proxy's address that nobody listens on just now.
 int freePort() {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, kProxy, &address.sin_addr);
+    sockaddr_in address = proxyAddress(0);
     socklen_t size = sizeof address;
     const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
                        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
@@ -57,11 +63,7 @@ int freePort() {
 
 bool accepts(int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {},
-                        .sin_zero = {}};
-    inet_pton(AF_INET, kProxy, &address.sin_addr);
+    const sockaddr_in address = proxyAddress(port);
     const bool connected =
         ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(socket);
