@@ -75,10 +75,7 @@ bool accepts(int port) {
 class Nginx {
 public:
     explicit Nginx(const std::string& serverUrl) {
-        const std::filesystem::path program = "/usr/sbin/nginx";
-        if (!std::filesystem::exists(program)) {
-            throw std::runtime_error("this test runs nginx in front of the server: install nginx-light");
-        }
+        const std::filesystem::path program = findProgram();
         // Another program may take the port between our look and nginx's listening; then try another.
         for (int attempt = 0; attempt < 5; ++attempt) {
             if (start(program, serverUrl)) {
@@ -95,6 +92,18 @@ public:
     const std::string& url() const { return url_; }
 
 private:
+    /// The program that ./check unpacked, or else an installed nginx.
+    static std::filesystem::path findProgram() {
+        for (const std::filesystem::path program : {IRON_OATH_UNPACKED_NGINX, "/usr/sbin/nginx"}) {
+            if (access(program.c_str(), X_OK) == 0) {
+                return program;
+            }
+        }
+        throw std::runtime_error(
+            "this test runs nginx in front of the server: ./check unpacks its program into "
+            "build/tools/nginx, or install Debian's nginx-light");
+    }
+
     bool start(const std::filesystem::path& program, const std::string& serverUrl) {
         const int port = freePort();
         const std::string dir = folder_.path().string();
