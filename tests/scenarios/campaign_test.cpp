@@ -11,7 +11,9 @@
 #include "game/hero/base_hero_entity.h"
 #include "game/stage/enemy_appear_point.h"
 #include "platform/device_clock.h"
+#include "server/http_server.h"
 #include "server/local_server.h"
+#include "support/nginx.h"
 #include "support/test_game.h"
 
 #include <chrono>
@@ -189,6 +191,28 @@ TEST(RealPlayer, StopsWhenTheDayHeWaitedBringsNoEntryOnAHostedServer) {
     EXPECT_EQ(report.daysWaited, 1);
     EXPECT_LT(report.entries, kMostEntriesTillSleep) << "He stopped for the entries spent, not for the day.";
     EXPECT_EQ(report.highestLevel, 4);
+}
+
+/// Through nginx as the hosting guide sets it up, in front of a hosted server that trusts it, the game is
+/// never refused, however fast it plays.
+TEST(RealPlayer, ClearsTheFirstLevelsThroughTheHostingGuidesNginx) {
+    const ScratchFolder serverData;
+    server::Settings settings = server::settingsOfFolder(serverData.path());
+    settings.trustedProxies = server::parseSettings(R"({"trustedProxies": ["127.0.0.1"]})").trustedProxies;
+    const server::HttpServer hosted({.dataDir = serverData.path(), .settings = std::move(settings)});
+    const Nginx nginx(hosted.url());
+    TestGame game({.server = nginx.url()});
+    const drive::CampaignReport report = drive::playCampaign(
+        game, {.role = kRoleGuan, .lastLevel = 2, .dungeons = false, .duel = false, .mostEntries = 12});
+    SCOPED_TRACE(summary(report));
+    EXPECT_TRUE(report.finished);
+    EXPECT_EQ(report.cleared, (std::vector<std::string>{"level1", "level2"}));
+
+    EXPECT_THAT(nginx.errorLog(), testing::Not(testing::HasSubstr("limiting")));
+    const std::vector<std::string> passed = nginx.requests();
+    EXPECT_EQ(passed.size(), game.requests().size());
+    EXPECT_THAT(passed, testing::Each(testing::HasSubstr(" 200 /")))
+        << "Not every answer was the server's own.";
 }
 
 /// The whole story, the dungeons and a duel: long, so only when IRON_OATH_FULL_CAMPAIGN is set.
