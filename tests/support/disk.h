@@ -144,8 +144,9 @@ private:
         const uid_t user = getuid();
         const gid_t group = getgid();
         if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-            return std::string("mounting is not allowed here, nor in a user namespace: ") +
-                   std::strerror(errno);
+            // The kernel answers a limit of user namespaces, which may be set to none, with "no space".
+            return std::string("mounting is not allowed here, nor in a user namespace (") +
+                   (errno == ENOSPC ? "user.max_user_namespaces is reached" : std::strerror(errno)) + ")";
         }
         // The user becomes root of the namespace, so what the test writes is still the user's outside.
         if (!writeTo("/proc/self/setgroups", "deny") ||
