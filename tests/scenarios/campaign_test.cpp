@@ -209,7 +209,7 @@ TEST(RealPlayer, ClearsTheFirstLevelsThroughTheHostingGuidesNginx) {
     EXPECT_EQ(report.cleared, (std::vector<std::string>{"level1", "level2"}));
 
     EXPECT_THAT(nginx.errorLog(), testing::Not(testing::HasSubstr("limiting")));
-    const std::vector<std::string> passed = nginx.requests();
+    const std::vector<std::string> passed = nginx.requests(game.requests().size());
     EXPECT_EQ(passed.size(), game.requests().size());
     EXPECT_THAT(passed, testing::Each(testing::HasSubstr(" 200 /")))
         << "Not every answer was the server's own.";

@@ -148,13 +148,20 @@ std::string Nginx::errorLog() const {
     return contentsOf(folder_.path() / "nginx.log");
 }
 
-std::vector<std::string> Nginx::requests() const {
-    std::istringstream log(contentsOf(folder_.path() / "access.log"));
+std::vector<std::string> Nginx::requests(std::size_t expected) const {
+    constexpr auto kLongestWait = 5s;
     std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) {
-        lines.push_back(line);
+    for (const auto start = std::chrono::steady_clock::now();;) {
+        std::istringstream log(contentsOf(folder_.path() / "access.log"));
+        lines.clear();
+        for (std::string line; std::getline(log, line);) {
+            lines.push_back(line);
+        }
+        if (lines.size() >= expected || std::chrono::steady_clock::now() - start > kLongestWait) {
+            return lines;
+        }
+        std::this_thread::sleep_for(10ms);
     }
-    return lines;
 }
 
 bool Nginx::start(const std::string& program, const std::string& guideBlock, int serverPort) {
