@@ -250,7 +250,9 @@ TEST_F(ARequest, WithABigBodySentSteadilyWithinTheDeadlineIsAnswered) {
 }
 
 // With few lanes, the connections of one host past them wait and are then served, and past the bound on
-// waiting are closed at once, while another host is served meanwhile.
+// waiting are closed unanswered, while another host is served meanwhile. The server takes up connections on
+// several workers side by side, so which of them it saw last, and turns away, is its own; and it may close
+// one before the first bytes sent on it arrive or after. All of that is right.
 TEST(ConnectionsOfOneHost, PastItsLanesWaitTheirTurnAndPastTheBoundAreTurnedAway) {
     constexpr std::size_t kLanes = 2;
     constexpr std::size_t kWaiting = 4 * kLanes;
@@ -264,7 +266,8 @@ TEST(ConnectionsOfOneHost, PastItsLanesWaitTheirTurnAndPastTheBoundAreTurnedAway
     for (std::size_t i = 0; i < kLanes + kWaiting + kTurnedAway; ++i) {
         connections.push_back(std::make_unique<Connection>("127.0.0.2", portOf(server)));
         ASSERT_TRUE(connections.back()->connected());
-        ASSERT_TRUE(connections.back()->send(request.substr(0, half)));
+        // Refused when the server has already turned it away; one that it keeps takes these bytes.
+        connections.back()->send(request.substr(0, half));
     }
     const auto countEnded = [&] {
         return static_cast<std::size_t>(
@@ -277,17 +280,23 @@ TEST(ConnectionsOfOneHost, PastItsLanesWaitTheirTurnAndPastTheBoundAreTurnedAway
     ServerClient other(server.url());
     other.source = "127.0.0.3";
     EXPECT_EQ(other.login("张飞")["Result"], 1) << "another host has lanes of its own";
-    EXPECT_EQ(countEnded(), kTurnedAway);
 
-    // All are sent whole before any answer is awaited: those waiting are served only as the lanes free.
-    std::vector<Connection*> sent;
+    // Those ended by now were closed at once, with the lanes still held by halves of requests.
+    std::vector<Connection*> kept;
     for (const auto& connection : connections) {
-        if (connection->send(request.substr(half))) {
-            sent.push_back(connection.get());
+        if (connection->ended()) {
+            EXPECT_EQ(connection->answer(), "") << "turned away unanswered";
+        } else {
+            kept.push_back(connection.get());
         }
     }
-    ASSERT_EQ(sent.size(), kLanes + kWaiting);
-    for (Connection* connection : sent) {
+    EXPECT_EQ(connections.size() - kept.size(), kTurnedAway);
+
+    // All are sent whole before any answer is awaited: those waiting are served only as the lanes free.
+    for (Connection* connection : kept) {
+        ASSERT_TRUE(connection->send(request.substr(half))) << "a connection kept waiting is not closed";
+    }
+    for (Connection* connection : kept) {
         const std::optional<std::string> answer = connection->answer();
         ASSERT_TRUE(answer);
         EXPECT_THAT(*answer, StartsWith("HTTP/1.1 200"));
