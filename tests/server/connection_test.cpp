@@ -135,6 +135,8 @@ TEST(SlowSenders, HoldAFewWorkersOfTheirOwnHostAndLeaveTheRestToOthers) {
     constexpr int kLeastRounds = 2;
     constexpr int kMostRounds = 5;
     constexpr double kPromptSeconds = 4;
+    constexpr int kMostTries = 100;
+    constexpr auto kBetweenTries = 20ms;
 
     const ScratchFolder folder;
     const HttpServer server({.dataDir = folder.path()});
@@ -181,7 +183,19 @@ TEST(SlowSenders, HoldAFewWorkersOfTheirOwnHostAndLeaveTheRestToOthers) {
     ServerClient dripper(server.url());
     dripper.source = "127.0.0.2";
     const auto after = Clock::now();
-    EXPECT_EQ(dripper.login("孙权")["Result"], 1);
+    // The drips still waiting are let go only as the lanes reach them, and until the server has seen them end
+    // it may still turn their host away unanswered, which is right.
+    ServerClient::Answer again;
+    int tries = 0;
+    while (again.status == 0 && tries < kMostTries && secondsSince(after) < kPromptSeconds) {
+        if (tries++ > 0) {
+            std::this_thread::sleep_for(kBetweenTries);
+        }
+        again = dripper.send("account/login", loginBody("孙权"));
+    }
+    RecordProperty("dripperTries", std::to_string(tries));
+    EXPECT_EQ(again.status, 200);
+    EXPECT_THAT(again.body, HasSubstr(R"("Result":1)"));
     EXPECT_THAT(dripper.get("announcement"), Not(testing::IsEmpty()));
     EXPECT_LT(secondsSince(after), kPromptSeconds) << "its host is served again once the drips stop";
 }
