@@ -222,9 +222,11 @@ TEST_F(ARequest, ThatDawdlesPastTheDeadlineIsCutOffUnanswered) {
     for (const Case& dawdle : cases) {
         SCOPED_TRACE(dawdle.what);
         ASSERT_GT(dawdle.dripped.size() * kByteInterval, 2 * kDeadline);
+        // The deadline runs from when a worker takes the connection up, which may come before connect
+        // returns.
+        const auto start = Clock::now();
         Connection connection("127.0.0.1", portOf(server));
         ASSERT_TRUE(connection.send(dawdle.atOnce));
-        const auto start = Clock::now();
         std::size_t sent = 0;
         while (sent < dawdle.dripped.size() && connection.send(dawdle.dripped.substr(sent, 1))) {
             ++sent;
