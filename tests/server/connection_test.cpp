@@ -310,7 +310,7 @@ TEST(ConnectionsOfOneHost, PastItsLanesWaitTheirTurnAndPastTheBoundAreTurnedAway
 
     // All are sent whole before any answer is awaited: those waiting are served only as the lanes free.
     for (Connection* connection : kept) {
-        ASSERT_TRUE(connection->send(request.substr(half))) << "a connection kept waiting is not closed";
+        ASSERT_TRUE(connection->send(request.substr(half))) << "the server closes none that it kept";
     }
     for (Connection* connection : kept) {
         const std::optional<std::string> answer = connection->answer();
