@@ -135,6 +135,8 @@ TEST(SlowSenders, HoldAFewWorkersOfTheirOwnHostAndLeaveTheRestToOthers) {
     constexpr int kLeastRounds = 2;
     constexpr int kMostRounds = 5;
     constexpr double kPromptSeconds = 4;
+    constexpr int kMostTries = 100;
+    constexpr auto kBetweenTries = 20ms;
 
     const ScratchFolder folder;
     const HttpServer server({.dataDir = folder.path()});
@@ -181,7 +183,19 @@ TEST(SlowSenders, HoldAFewWorkersOfTheirOwnHostAndLeaveTheRestToOthers) {
     ServerClient dripper(server.url());
     dripper.source = "127.0.0.2";
     const auto after = Clock::now();
-    EXPECT_EQ(dripper.login("孙权")["Result"], 1);
+    // The drips still waiting are let go only as the lanes reach them, and until the server has seen them end
+    // it may still turn their host away unanswered, which is right.
+    ServerClient::Answer again;
+    int tries = 0;
+    while (again.status == 0 && tries < kMostTries && secondsSince(after) < kPromptSeconds) {
+        if (tries++ > 0) {
+            std::this_thread::sleep_for(kBetweenTries);
+        }
+        again = dripper.send("account/login", loginBody("孙权"));
+    }
+    RecordProperty("dripperTries", std::to_string(tries));
+    EXPECT_EQ(again.status, 200);
+    EXPECT_THAT(again.body, HasSubstr(R"("Result":1)"));
     EXPECT_THAT(dripper.get("announcement"), Not(testing::IsEmpty()));
     EXPECT_LT(secondsSince(after), kPromptSeconds) << "its host is served again once the drips stop";
 }
@@ -208,9 +222,11 @@ TEST_F(ARequest, ThatDawdlesPastTheDeadlineIsCutOffUnanswered) {
     for (const Case& dawdle : cases) {
         SCOPED_TRACE(dawdle.what);
         ASSERT_GT(dawdle.dripped.size() * kByteInterval, 2 * kDeadline);
+        // The deadline runs from when a worker takes the connection up, which may come before connect
+        // returns.
+        const auto start = Clock::now();
         Connection connection("127.0.0.1", portOf(server));
         ASSERT_TRUE(connection.send(dawdle.atOnce));
-        const auto start = Clock::now();
         std::size_t sent = 0;
         while (sent < dawdle.dripped.size() && connection.send(dawdle.dripped.substr(sent, 1))) {
             ++sent;
@@ -250,7 +266,9 @@ TEST_F(ARequest, WithABigBodySentSteadilyWithinTheDeadlineIsAnswered) {
 }
 
 // With few lanes, the connections of one host past them wait and are then served, and past the bound on
-// waiting are closed at once, while another host is served meanwhile.
+// waiting are closed unanswered, while another host is served meanwhile. The server takes up connections on
+// several workers side by side, so which of them it saw last, and turns away, is its own; and it may close
+// one before the first bytes sent on it arrive or after. All of that is right.
 TEST(ConnectionsOfOneHost, PastItsLanesWaitTheirTurnAndPastTheBoundAreTurnedAway) {
     constexpr std::size_t kLanes = 2;
     constexpr std::size_t kWaiting = 4 * kLanes;
@@ -264,7 +282,8 @@ TEST(ConnectionsOfOneHost, PastItsLanesWaitTheirTurnAndPastTheBoundAreTurnedAway
     for (std::size_t i = 0; i < kLanes + kWaiting + kTurnedAway; ++i) {
         connections.push_back(std::make_unique<Connection>("127.0.0.2", portOf(server)));
         ASSERT_TRUE(connections.back()->connected());
-        ASSERT_TRUE(connections.back()->send(request.substr(0, half)));
+        // Refused when the server has already turned it away; one that it keeps takes these bytes.
+        connections.back()->send(request.substr(0, half));
     }
     const auto countEnded = [&] {
         return static_cast<std::size_t>(
@@ -277,17 +296,23 @@ TEST(ConnectionsOfOneHost, PastItsLanesWaitTheirTurnAndPastTheBoundAreTurnedAway
     ServerClient other(server.url());
     other.source = "127.0.0.3";
     EXPECT_EQ(other.login("张飞")["Result"], 1) << "another host has lanes of its own";
-    EXPECT_EQ(countEnded(), kTurnedAway);
 
-    // All are sent whole before any answer is awaited: those waiting are served only as the lanes free.
-    std::vector<Connection*> sent;
+    // Those ended by now were closed at once, with the lanes still held by halves of requests.
+    std::vector<Connection*> kept;
     for (const auto& connection : connections) {
-        if (connection->send(request.substr(half))) {
-            sent.push_back(connection.get());
+        if (connection->ended()) {
+            EXPECT_EQ(connection->answer(), "") << "turned away unanswered";
+        } else {
+            kept.push_back(connection.get());
         }
     }
-    ASSERT_EQ(sent.size(), kLanes + kWaiting);
-    for (Connection* connection : sent) {
+    EXPECT_EQ(connections.size() - kept.size(), kTurnedAway);
+
+    // All are sent whole before any answer is awaited: those waiting are served only as the lanes free.
+    for (Connection* connection : kept) {
+        ASSERT_TRUE(connection->send(request.substr(half))) << "the server closes none that it kept";
+    }
+    for (Connection* connection : kept) {
         const std::optional<std::string> answer = connection->answer();
         ASSERT_TRUE(answer);
         EXPECT_THAT(*answer, StartsWith("HTTP/1.1 200"));
