@@ -208,7 +208,7 @@ TEST(RealPlayer, ClearsTheFirstLevelsThroughTheHostingGuidesNginx) {
     EXPECT_TRUE(report.finished);
     EXPECT_EQ(report.cleared, (std::vector<std::string>{"level1", "level2"}));
 
-    EXPECT_THAT(nginx.errorLog(), testing::Not(testing::HasSubstr("limiting")));
+    EXPECT_THAT(nginx.errorLog(), testing::Each(testing::Not(testing::HasSubstr("limiting"))));
     const std::vector<std::string> passed = nginx.requests(game.requests().size());
     EXPECT_EQ(passed.size(), game.requests().size());
     EXPECT_THAT(passed, testing::Each(testing::HasSubstr(" 200 /")))

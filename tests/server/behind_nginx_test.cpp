@@ -37,14 +37,6 @@ long countContaining(const std::vector<std::string>& lines, const std::string& p
         lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
-long countContaining(const std::string& text, const std::string& part) {
-    long count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++count;
-    }
-    return count;
-}
-
 /// The game server with a clock that stands still, so that no wait runs out, behind nginx as the hosting
 /// guide sets it up.
 class BehindNginx : public testing::Test {
@@ -226,7 +218,7 @@ TEST_F(BehindNginx, ThatIsTrustedLetsEveryLoginOfAMistypingPlayerReachTheServer)
     EXPECT_EQ(client(kMistyper).login("关羽", kPassword)["Result"], 1);
 
     EXPECT_EQ(countContaining(log(), "127.0.0.8 POST /account/login 200"), 6);
-    EXPECT_THAT(nginx->errorLog(), Not(HasSubstr("limiting")));
+    EXPECT_THAT(nginx->errorLog(), Each(Not(HasSubstr("limiting"))));
 }
 
 TEST_F(BehindNginx, ThatIsNotTrustedPassesEveryoneAsItself) {

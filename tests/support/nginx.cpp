@@ -32,6 +32,15 @@ std::string contentsOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::istringstream text(contentsOf(file));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 std::runtime_error guideLacks(const std::string& what) {
     return std::runtime_error(fmt::format("the nginx block of {} no longer has {}: the test through nginx "
                                           "replaces it",
@@ -137,26 +146,21 @@ Nginx::Nginx(const std::string& serverUrl) {
             return;
         }
     }
-    throw std::runtime_error("nginx did not start: " + errorLog());
+    throw std::runtime_error("nginx did not start: " + contentsOf(folder_.path() / "nginx.log"));
 }
 
 Nginx::~Nginx() {
     stop();
 }
 
-std::string Nginx::errorLog() const {
-    return contentsOf(folder_.path() / "nginx.log");
+std::vector<std::string> Nginx::errorLog() const {
+    return linesOf(folder_.path() / "nginx.log");
 }
 
 std::vector<std::string> Nginx::requests(std::size_t expected) const {
     constexpr auto kLongestWait = 5s;
-    std::vector<std::string> lines;
     for (const auto start = std::chrono::steady_clock::now();;) {
-        std::istringstream log(contentsOf(folder_.path() / "access.log"));
-        lines.clear();
-        for (std::string line; std::getline(log, line);) {
-            lines.push_back(line);
-        }
+        std::vector<std::string> lines = linesOf(folder_.path() / "access.log");
         if (lines.size() >= expected || std::chrono::steady_clock::now() - start > kLongestWait) {
             return lines;
         }

@@ -36,8 +36,8 @@ public:
     const std::string& url() const { return url_; }
     /// The guide's block as it runs here.
     const std::string& block() const { return block_; }
-    /// What nginx logged at the level of errors, which is where a limit reports each refusal.
-    std::string errorLog() const;
+    /// What nginx logged at the level of errors, a line each, which is where a limit reports each refusal.
+    std::vector<std::string> errorLog() const;
     /// One line for each request that it answered: the client's address, the status, the path. nginx writes a
     /// request's line only after its answer has gone, so this waits a little for `expected` lines.
     std::vector<std::string> requests(std::size_t expected) const;
